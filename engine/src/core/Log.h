@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+#include <source_location>
+#include <string_view>
+
+namespace engine {
+
+enum class LogLevel { Debug, Error };
+
+using LogSink = std::function<void(LogLevel, std::string_view tag, std::string_view line)>;
+
+/// Writes one line. Any thread may log.
+void log(LogLevel level, std::string_view tag, std::string_view line);
+[[gnu::format(printf, 1, 2)]] void logDebug(const char* format, ...);
+[[gnu::format(printf, 1, 2)]] void logError(const char* format, ...);
+
+/// Lines go to stderr, the debug ones only when verbose.
+void setLogVerbose(bool verbose);
+/// Sends every line to `sink` instead of stderr; an empty sink restores stderr.
+void setLogSink(LogSink sink);
+
+/// The engine's assertion: when `condition` is false, logs an error naming the caller and carries on.
+/// Answers `condition`.
+bool expect(bool condition, std::source_location where = std::source_location::current());
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#include "engine/src/core/Values.h"
+
+#include <charconv>
+
+namespace engine {
+namespace {
+
+template <class T>
+T leadingNumber(const std::string& text) {
+    T value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
+}  // namespace
+
+int String::toInt() const {
+    return leadingNumber<int>(m_text);
+}
+
+double String::toDouble() const {
+    return leadingNumber<double>(m_text);
+}
+
+bool String::toBool() const {
+    return !m_text.empty() && m_text != "0" && m_text != "false";
+}
+
+std::int64_t Number::toInteger() const {
+    return std::visit([](auto value) { return static_cast<std::int64_t>(value); }, m_value);
+}
+
+double Number::toDouble() const {
+    return std::visit([](auto value) { return static_cast<double>(value); }, m_value);
+}
+
+std::string Dictionary::getString(std::string_view key, std::string fallback) const {
+    const auto* text = get<String>(key);
+    return text ? text->getValue() : fallback;
+}
+
+bool Dictionary::getBool(std::string_view key, bool fallback) const {
+    if (const auto* flag = get<Bool>(key)) return flag->getValue();
+    if (const auto* text = get<String>(key)) return text->toBool();
+    return fallback;
+}
+
+}  // namespace engine
