@@ -1,0 +1,47 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+/// Every byte of a regular file, or nothing when it cannot be read. Any thread.
+std::optional<std::string> readFile(const std::filesystem::path& path);
+
+/// Replaces a file so that, whenever the process or the machine dies, it is wholly old or wholly new. Every file that
+/// the game saves goes through here. On failure it logs why, leaves the old file alone and answers false. Any thread.
+bool writeFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+
+/// Where assets are looked for, and where the player's files go.
+class Files {
+public:
+    static Files& shared();
+
+    /// The folder of the built assets; "../assets" from the running program's folder until it is set.
+    const std::filesystem::path& getAssetRoot() const { return m_assetRoot; }
+    void setAssetRoot(std::filesystem::path folder) { m_assetRoot = std::move(folder); }
+
+    /// Folders, absolute or under the asset root, that are tried in order before the asset root itself.
+    const std::vector<std::string>& getSearchPaths() const { return m_searchPaths; }
+    void setSearchPaths(std::vector<std::string> folders) { m_searchPaths = std::move(folders); }
+
+    /// The full path of an existing file. An absolute name stands for itself.
+    std::optional<std::filesystem::path> find(const std::filesystem::path& name) const;
+    /// The bytes of the file that `find` finds.
+    std::optional<std::string> read(const std::filesystem::path& name) const;
+
+    const std::filesystem::path& getWritableFolder() const { return m_writableFolder; }
+    void setWritableFolder(std::filesystem::path folder) { m_writableFolder = std::move(folder); }
+
+private:
+    Files();
+
+    std::filesystem::path m_assetRoot;
+    std::vector<std::string> m_searchPaths;
+    std::filesystem::path m_writableFolder;
+};
+
+}  // namespace engine

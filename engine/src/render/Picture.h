@@ -1,0 +1,45 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "engine/src/core/Geometry.h"
+
+namespace engine {
+
+/// A bitmap in memory: straight-alpha RGBA, rows from the top. An empty picture has no width and no height.
+class Picture {
+public:
+    /// Pixels. A file that claims a longer side is refused before it is decoded.
+    static constexpr int kMaxSide = 8192;
+
+    Picture() = default;
+    Picture(int width, int height, ColorA fill = {0, 0, 0, 0});
+
+    /// Decodes PNG, JPEG or TIFF, told apart by the first bytes. Anything else, or damaged bytes, gives nothing.
+    static std::optional<Picture> decode(std::string_view bytes);
+    /// Reads and decodes a file, found as `Files::find` finds it.
+    static std::optional<Picture> load(const std::filesystem::path& path);
+    /// Writes JPEG (".jpg", ".jpeg") or PNG (".png"), atomically. False for another extension or an empty picture.
+    bool save(const std::filesystem::path& path) const;
+
+    int getWidth() const { return m_width; }
+    int getHeight() const { return m_height; }
+    bool isEmpty() const { return m_pixels.empty(); }
+
+    /// The pixel `x` from the left and `y` from the top.
+    ColorA& at(int x, int y) { return m_pixels[static_cast<size_t>(y) * m_width + x]; }
+    const ColorA& at(int x, int y) const { return m_pixels[static_cast<size_t>(y) * m_width + x]; }
+    std::span<ColorA> getPixels() { return m_pixels; }
+    std::span<const ColorA> getPixels() const { return m_pixels; }
+
+private:
+    int m_width = 0;
+    int m_height = 0;
+    std::vector<ColorA> m_pixels;
+};
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/src/render/Quad.h"
+
+namespace engine {
+
+class Picture;
+class Texture;
+
+/// A backend's copy of a texture's pixels.
+class DeviceTexture {
+public:
+    virtual ~DeviceTexture() = default;
+};
+
+/// Takes the scene's quads and hands them to a backend, one call for each run that shares a texture and a blend.
+class Renderer {
+public:
+    /// A `NullRenderer` until another is installed.
+    static Renderer& shared();
+    /// Null goes back to a `NullRenderer`. Textures belong to the renderer that was installed when they were made.
+    static void install(std::unique_ptr<Renderer> renderer);
+
+    virtual ~Renderer() = default;
+
+    /// Clears the view to black.
+    void beginFrame(Size viewSize);
+    /// A null texture draws plain colour. Quads that cannot be seen are dropped.
+    void drawQuad(const Texture* texture, const Quad& quad, Blend blend = Blend::Alpha);
+    /// Confines drawing to the part of `rect` (view points) that lies inside the current clip.
+    void pushClip(Rect rect);
+    void popClip();
+    void endFrame();
+
+    /// Since `beginFrame`.
+    int getDrawCallCount() const { return m_drawCallCount; }
+
+    virtual std::shared_ptr<DeviceTexture> upload(const Picture& picture) = 0;
+
+protected:
+    Size getViewSize() const { return m_viewSize; }
+
+private:
+    virtual void clear() = 0;
+    /// No rectangle means the whole view.
+    virtual void setClip(std::optional<Rect> rect) = 0;
+    virtual void drawBatch(const DeviceTexture* texture, Blend blend, std::span<const Quad> quads) = 0;
+
+    void flush();
+
+    Size m_viewSize;
+    std::vector<Rect> m_clips;  ///< The whole view, then each pushed clip.
+    std::vector<Quad> m_batch;
+    std::shared_ptr<DeviceTexture> m_batchTexture;
+    Blend m_batchBlend = Blend::Alpha;
+    int m_drawCallCount = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/src/core/Ref.h"
+#include "engine/src/render/SpriteFrame.h"
+
+namespace engine {
+
+/// The frames of the loaded atlases, by name.
+class SpriteFrameCache {
+public:
+    static SpriteFrameCache& shared();
+
+    /// Loads a ".plist" atlas from the search paths. Loading it again keeps the same frame objects, and a name that
+    /// another loaded atlas has already stays with that atlas. False, and logged, when it cannot be read.
+    bool addAtlas(const std::string& plist);
+    /// Forgets an atlas, however often it was added. Whoever holds one of its frames keeps the picture.
+    void removeAtlas(const std::string& plist);
+    void clear();
+
+    /// Null, and logged once, when no loaded atlas has the name.
+    SpriteFrame* getFrame(const std::string& name);
+    /// Null, silently, when no loaded atlas has the name.
+    SpriteFrame* findFrame(const std::string& name) const;
+
+private:
+    void index(const std::vector<Ref<SpriteFrame>>& frames);
+
+    std::map<std::string, std::vector<Ref<SpriteFrame>>> m_atlases;
+    std::unordered_map<std::string, SpriteFrame*> m_frames;
+    std::set<std::string> m_reportedMissing;
+};
+
+}  // namespace engine

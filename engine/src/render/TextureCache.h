@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+
+#include "engine/src/core/Ref.h"
+#include "engine/src/render/Texture.h"
+
+namespace engine {
+
+/// The textures of picture files. Those that nobody uses any more stay for a while, so that coming back to a screen
+/// decodes nothing.
+class TextureCache {
+public:
+    static TextureCache& shared();
+
+    /// The texture of a file on the search paths, or at an absolute path. Null, and logged once, when it cannot be
+    /// read.
+    Texture* get(const std::string& path);
+    /// Makes the next `get` read the file again. Whoever holds the texture keeps it.
+    void remove(const std::string& path);
+    void clear();
+
+    /// How many bytes of unused textures survive the loading of a new one; the least recently asked for go first.
+    void setIdleBudget(size_t bytes) { m_idleBudget = bytes; }
+
+private:
+    struct Entry {
+        Ref<Texture> texture;
+        uint64_t lastRequest = 0;
+    };
+
+    void dropIdleTextures();
+
+    std::map<std::string, Entry> m_entries;  ///< By full path.
+    std::set<std::string> m_reportedMissing;
+    uint64_t m_requestCount = 0;
+    size_t m_idleBudget = 16 << 20;
+};
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/src/render/Picture.h"
+#include "engine/src/render/Text.h"
+
+namespace engine {
+
+/// A TrueType face at one size.
+class TrueTypeFont {
+public:
+    /// The font of a file on the search paths, or "Arial" or "Arial Rounded MT Bold"; any other name gives "Arial".
+    /// `pixelSize` is the height of an em. Fonts last as long as the process. Null, and logged once, only when even
+    /// "Arial" is missing.
+    static TrueTypeFont* get(const std::string& nameOrPath, float pixelSize);
+
+    ~TrueTypeFont();
+
+    /// The width of one line of UTF-8, in pixels.
+    float measure(std::string_view line) const;
+    float getLineHeight() const;
+    /// White on transparent, as wide as the widest line and `getLineHeight` tall for each line. Empty when there is
+    /// nothing to draw.
+    Picture render(const std::vector<std::string>& lines, TextAlignment alignment) const;
+
+private:
+    struct Face;
+
+    explicit TrueTypeFont(std::unique_ptr<Face> face);
+
+    std::unique_ptr<Face> m_face;
+};
+
+}  // namespace engine
