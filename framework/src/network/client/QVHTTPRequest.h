@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/src/core/Ref.h"
+
+namespace qv {
+
+class QVHTTPResponse;
+
+/// One GET or POST, and who gets its response.
+class QVHTTPRequest : public engine::Object {
+public:
+    enum HttpRequestType { kHttpGet, kHttpPost, kHttpUnknown };
+    using Selector = std::function<void(QVHTTPResponse*)>;
+
+    HttpRequestType getRequestType() const { return m_type; }
+    void setRequestType(HttpRequestType type) { m_type = type; }
+    const char* getUrl() const { return m_url.c_str(); }
+    void setUrl(std::string url) { m_url = std::move(url); }
+
+    const char* getRequestData() const { return m_data.data(); }
+    std::size_t getRequestDataSize() const { return m_data.size(); }
+    void setRequestData(const char* data, std::size_t size) { m_data.assign(data, data + size); }
+
+    /// Whole lines, such as "Accept: image/png".
+    const std::vector<std::string>& getHeaders() const { return m_headers; }
+    void setHeaders(std::vector<std::string> headers) { m_headers = std::move(headers); }
+
+    /// Keeps `target` alive until `selector` has had the response. Without a target nobody is called.
+    void setResponseCallback(engine::Object* target, Selector selector) {
+        m_target = target;
+        m_selector = std::move(selector);
+    }
+    engine::Object* getTarget() const { return m_target; }
+    const Selector& getSelector() const { return m_selector; }
+
+    void* getUserData() const { return m_userData; }
+    void setUserData(void* userData) { m_userData = userData; }
+
+    bool isThrottleEnabled() const { return m_throttle > 0; }
+    std::int64_t getThrottleValue() const { return m_throttle; }
+    /// Limits the receiving speed; 0 lifts the limit.
+    void setThrottleValue(std::int64_t bytesPerSecond) { m_throttle = bytesPerSecond; }
+
+private:
+    HttpRequestType m_type = kHttpUnknown;
+    std::string m_url;
+    std::string m_data;
+    engine::Ref<engine::Object> m_target;
+    Selector m_selector;
+    void* m_userData = nullptr;
+    std::vector<std::string> m_headers;
+    std::int64_t m_throttle = 0;
+};
+
+}  // namespace qv

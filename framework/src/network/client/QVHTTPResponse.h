@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+#include "framework/src/network/client/QVHTTPRequest.h"
+
+namespace qv {
+
+/// What came of a request. A failed transfer has one too, with whatever bytes arrived.
+class QVHTTPResponse : public engine::Object {
+public:
+    static constexpr int kNoStatus = -1;
+
+    explicit QVHTTPResponse(QVHTTPRequest* request) : m_request(request) {}
+
+    QVHTTPRequest* getHttpRequest() const { return m_request; }
+    /// The body's bytes.
+    std::string& getResponseData() { return m_data; }
+
+    /// Whether the transfer worked and its status was 200.
+    bool isSucceed() const { return m_isSucceed; }
+    void setSucceed(bool isSucceed) { m_isSucceed = isSucceed; }
+    int getResponseCode() const { return m_code; }
+    void setResponseCode(int code) { m_code = code; }
+    const std::string& getErrorBuffer() const { return m_error; }
+    void setErrorBuffer(std::string error) { m_error = std::move(error); }
+
+private:
+    engine::Ref<QVHTTPRequest> m_request;
+    bool m_isSucceed = false;
+    std::string m_data;
+    int m_code = kNoStatus;
+    std::string m_error;
+};
+
+}  // namespace qv

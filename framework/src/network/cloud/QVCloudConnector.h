@@ -1,0 +1,186 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/src/core/Object.h"
+#include "engine/src/core/Subscription.h"
+#include "framework/src/network/cloud/QVCloudRequest.h"
+
+namespace engine {
+class Dictionary;
+class String;
+}  // namespace engine
+
+namespace qv {
+
+class QVCloudRequestQueue;
+class QVCloudUserDataDocument;
+class QVHTTPResponse;
+
+inline constexpr const char* kCloudAppPath = "framework-zembrol-v2.1";
+inline constexpr const char* kCloudQueueFileName = "cloudqueue.data";
+
+/// The client of the game service. It logs in, sends queued requests one at a time, retries them until they are
+/// answered, and keeps the user-data document in step with the service's copy. Main thread only.
+class QVCloudConnector : public engine::Object {
+public:
+    enum QVCloudConnectorArch { kCloudArchDev, kCloudArchPreprod, kCloudArchProd };
+
+    /// Posted, with no object, once the service's copy has replaced "userData".
+    static constexpr const char* kUserDataDidPullNotification = "QVCloudConnector::kUserDataDidPullNotification";
+    /// Posted with the new account identifier as a `String`.
+    static constexpr const char* kZPIDDidChangeNotification = "QVCloudConnector::kZPIDDidChangeNotification";
+    /// Posted with the refused method's name as a `String`.
+    static constexpr const char* kFBTokenInvalidNotification = "QVCloudConnector::kFBTokenInvalidNotification";
+    /// Observed; see `checkForNIDChange`.
+    static constexpr const char* kCheckForNIDChangeNotification = "QVCloudConnector::kCheckForNIDChangeNotification";
+
+    static inline bool s_isLogEnabled = false;
+    static bool getIsLogEnabled() { return s_isLogEnabled; }
+
+    /// Only after the framework's start-up.
+    QVCloudConnector(std::string appId, std::string apiKey, QVCloudConnectorArch arch, std::string appPath,
+                     const std::string& queueFileName, const std::string& queueFileKey);
+    ~QVCloudConnector() override;
+
+    QVCloudConnectorArch getArch() const { return m_arch; }
+    const std::string& getAppPath() const { return m_appPath; }
+    const std::string& getAppId() const { return m_appId; }
+    const std::string& getApiKey() const { return m_apiKey; }
+    /// Null while logged out.
+    const std::string* getToken() const { return m_token ? &*m_token : nullptr; }
+    const std::string& getAuthURL() const { return m_authURL; }
+    const std::string& getCallURL() const { return m_callURL; }
+    QVCloudRequestQueue* getqueue() const { return m_queue.get(); }
+    /// Seconds spent waiting since the last reply.
+    float getTimeElapsedSinceLastRequest() const { return m_timeElapsedSinceLastRequest; }
+
+    QVCloudUserDataDocument* getUserDataDocument() const { return m_userDataDocument.get(); }
+    /// Replaces and deletes the document held so far; null changes nothing.
+    void setUserDataDocument(std::unique_ptr<QVCloudUserDataDocument> document);
+
+    static QVCloudRequest createRequest(const QVCloudCall& call, bool isSaved);
+    static QVCloudRequest createRequest(const std::vector<QVCloudCall>& calls, bool isSaved);
+    void addAndProcessRequest(const QVCloudRequest& request);
+    /// Sends the head of the queue if its time has come, after a login if need be.
+    void processQueue();
+    /// SHA-1, as 40 lower-case hexadecimal digits.
+    static std::string computeHash(const std::string& text);
+
+    /// Switches to the identity in "id", "device" and "name", unless "id" is the current one.
+    void checkForNIDChange(engine::Dictionary* identity);
+    void sendRemoteNotificationToken(engine::String* token);
+
+    // Each of these builds a call and queues nothing. The reply goes to the callback of the same name.
+    QVCloudCall getConfig();
+    QVCloudCall getFriends(const std::string& accessToken, const std::string& fields);
+    QVCloudCall setNotificationToken(const std::string& token);
+    QVCloudCall setAction(const std::string& type, const std::string& data);
+    QVCloudCall setInbox(const std::string& zpid, const std::string& data);
+    QVCloudCall getInbox();
+    QVCloudCall deleteInbox(int index);
+    QVCloudCall sendNotification(const std::string& zpid, const std::string& message, const std::string& type);
+    QVCloudCall sendOpenGraph(const std::string& accessToken, const std::string& action, const std::string& object,
+                              const std::string& data);
+    QVCloudCall setCRM(const std::string& data);
+    QVCloudCall setInsight(const std::string& action, int datetime, const std::string& data);
+    QVCloudCall resetVersion();
+    QVCloudCall getAppleRates(const std::optional<std::string>& currency = {});
+    QVCloudCall getEuroRates(const std::optional<std::string>& currency = {},
+                             const std::optional<std::string>& date = {});
+    QVCloudCall getHistory();
+    QVCloudCall batch(const std::string& text);
+    QVCloudCall resolveConflict();
+
+    // Each of these receives the whole reply as compact JSON.
+    virtual void getConfigCallback(const std::string&) {}
+    virtual void getFriendsCallback(const std::string&) {}
+    virtual void setNotificationTokenCallback(const std::string&) {}
+    virtual void setActionCallback(const std::string&) {}
+    virtual void setInboxCallback(const std::string&) {}
+    virtual void getInboxCallback(const std::string&) {}
+    virtual void deleteInboxCallback(const std::string&) {}
+    virtual void sendNotificationCallback(const std::string&) {}
+    virtual void sendOpenGraphCallback(const std::string&) {}
+    virtual void setCRMCallback(const std::string&) {}
+    virtual void setInsightCallback(const std::string&) {}
+    virtual void resetVersionCallback(const std::string&) {}
+    virtual void getAppleRatesCallback(const std::string&) {}
+    virtual void getEuroRatesCallback(const std::string&) {}
+    virtual void getHistoryCallback(const std::string& reply);
+
+    /// Asks the service how the two copies compare, then pulls, pushes or lets the player choose. Does nothing while
+    /// a synchronisation is under way, and shows the popup again while a conflict is unsettled.
+    void synchronize();
+    /// Sends the local copy without asking first.
+    void doPush();
+    void showConflictPopup();
+    void useLocalDataToSolveConflict();
+    void useDistantDataToSolveConflict();
+    void finalizeSynchronization();
+
+    QVCloudCall checkSaveStatus(int uniqueId, int version);
+    QVCloudCall pushData(const std::string& text, int version);
+    QVCloudCall pullData();
+
+    bool getIsSynchronizationQueued() const { return m_isSynchronizationQueued; }
+    bool getIsInConflict() const { return m_isInConflict; }
+    const Json::Value& getLastPulledCloudResultsDocument() const { return m_lastPulledResults; }
+    bool getCanShowConflictPopup() const { return m_canShowConflictPopup; }
+    void setCanShowConflictPopup(bool canShow) { m_canShowConflictPopup = canShow; }
+
+private:
+    using ReplyHandler = void (QVCloudConnector::*)(const std::string&);
+
+    QVCloudCall makeCall(const char* method, Json::Value params, ReplyHandler handler);
+    std::string makeURL(const char* endpoint) const;
+
+    void update(float dt);
+    void sessionAuth();
+    void sessionAuthCallback(const std::string& reply);
+    void sendRequest(QVCloudRequest& request, const std::string& address);
+    void requestFinished(QVHTTPResponse* response);
+    static bool checkBatch(const Json::Value& reply, std::vector<Json::Value>& replies);
+    /// Erases the calls that `replies` settle; true when none remains.
+    bool processCallbacks(QVCloudRequest& request, const std::vector<Json::Value>& replies);
+    /// True when the error is final, false when the call is worth another attempt.
+    bool handleCallError(const QVCloudCall& call, const Json::Value& reply);
+    void proceedToNextRequest(bool succeeded);
+    void resolveConflictCallback(const std::string&) {}
+
+    void checkSaveStatusCallback(const std::string& reply);
+    void pushDataCallback(const std::string& reply, int pushedVersion);
+    void pullDataCallback(const std::string& reply);
+    void adoptPulledCopy();
+    /// Forgets every step taken on behalf of the identity that is being left.
+    void abandonSynchronization();
+
+    QVCloudConnectorArch m_arch;
+    std::string m_appPath;
+    std::string m_appId;
+    std::string m_apiKey;
+    std::optional<std::string> m_token;
+    std::string m_authURL;
+    std::string m_callURL;
+    std::unique_ptr<QVCloudRequestQueue> m_queue;
+    std::unique_ptr<QVCloudUserDataDocument> m_userDataDocument;
+    float m_timeElapsedSinceLastRequest = 0;
+    /// The request in flight speaks for an identity that has been left since.
+    bool m_isReplyUnwanted = false;
+
+    bool m_isSynchronizationQueued = false;
+    bool m_isInConflict = false;
+    bool m_canShowConflictPopup = false;
+    /// The local version that the service was last asked about.
+    int m_checkedVersion = 0;
+    Json::Value m_lastPulledResults = Json::objectValue;
+
+    std::vector<engine::Subscription> m_observations;
+    engine::Subscription m_frameStep;
+    engine::Subscription m_offlineTimer;
+};
+
+}  // namespace qv
