@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "framework/src/data/QVSecureJSONDocument.h"
+
+namespace qv {
+
+/// The document that is synchronised with the cloud: the owner's "userData", and beside it a header that says whose
+/// data it is and which version. The setters change the header in memory; the file changes at the next save.
+class QVCloudUserDataDocument : public QVSecureJSONDocument {
+public:
+    static constexpr char kUserDataKey[] = "userData";
+    static constexpr char kTimestampKey[] = "timestamp";
+    static constexpr char kVersionKey[] = "cloudVersion";
+    static constexpr char kUniqueIDKey[] = "cloudUniqueID";
+    static constexpr char kNIDKey[] = "NID";
+    static constexpr char kZPIDKey[] = "ZPID";
+    static constexpr char kDeviceKey[] = "device";
+    static constexpr char kUserNameKey[] = "userName";
+    /// For a document that has no owner of its own. Its hash key is `Settings::defaultDocumentKey`.
+    static constexpr char kDefaultUserDataDocumentFileName[] = "QVCloudUserDataDocument";
+
+    /// The framework must have started.
+    QVCloudUserDataDocument(const std::string& fileName, const std::string& hashKey);
+
+    /// Whatever the file held, the root and its "userData" are objects afterwards.
+    bool load() override;
+    bool save() override { return save(true); }
+    /// `bump` counts the save as a local change, which the cloud has yet to see.
+    bool save(bool bump);
+
+    /// "userData", made an empty object first if it is anything else.
+    Json::Value& getUserData();
+
+    int getCloudVersion() const { return m_cloudVersion; }
+    void setCloudVersion(int version) { m_cloudVersion = version; }
+    int getCloudUniqueID() const { return m_cloudUniqueID; }
+    void setCloudUniqueID(int id) { m_cloudUniqueID = id; }
+    const std::string& getNID() const { return m_NID; }
+    void setNID(const std::string& nid) { m_NID = nid; }
+    const std::string& getZPID() const { return m_ZPID; }
+    void setZPID(const std::string& zpid) { m_ZPID = zpid; }
+    const std::string& getDevice() const { return m_device; }
+    void setDevice(const std::string& device) { m_device = device; }
+    const std::string& getUserName() const { return m_userName; }
+    void setUserName(const std::string& name) { m_userName = name; }
+    /// Seconds since 1970.
+    uint32_t getLastSaveTimestamp() const { return m_lastSaveTimestamp; }
+
+private:
+    int m_cloudVersion = 0;
+    int m_cloudUniqueID = 0;
+    std::string m_NID;
+    std::string m_ZPID;
+    std::string m_device = "android";
+    std::string m_userName;
+    uint32_t m_lastSaveTimestamp = 0;
+};
+
+}  // namespace qv

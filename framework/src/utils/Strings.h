@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdarg>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qv {
+
+/// Keeps empty pieces, except that a delimiter at the very end adds none.
+std::vector<std::string> split(std::string_view text, char delimiter);
+
+/// Replaces the first occurrence only.
+std::string replace(std::string_view text, std::string_view searched, std::string_view replacement);
+
+/// Formats as printf does, and cuts the result at 102399 characters.
+[[gnu::format(printf, 1, 2)]] std::string createWithFormat(const char* format, ...);
+
+/// Formats as vprintf does, and cuts the result to what `buffer` holds before its terminating zero.
+[[gnu::format(printf, 2, 0)]] std::string_view formatInto(std::span<char> buffer, const char* format,
+                                                          va_list arguments);
+
+/// Percent-encodes, in place, every byte that RFC 3986 does not leave unreserved.
+void escapeValue(std::string& text);
+
+}  // namespace qv
