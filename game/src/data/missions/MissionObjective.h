@@ -1,0 +1,23 @@
+#pragma once
+
+#include "framework/src/missions/QVMissionObjective.h"
+
+namespace plumeo {
+
+/// An objective that knows how each `MissionType` moves its progress.
+class MissionObjective : public qv::QVMissionObjective {
+public:
+    /// With `oneGame` 1, the target must be reached within a single run.
+    MissionObjective(float objective, qv::QVComparatorType comparatorType, std::string type, int oneGame)
+        : QVMissionObjective(objective, comparatorType, std::move(type)), m_isOneGame(oneGame == 1) {}
+
+    void update() override;
+    /// Restores a saved progress.
+    void initProgress(float progress) { setProgress(progress); }
+    bool isOneGameMissionObjectif() const { return m_isOneGame; }
+
+private:
+    bool m_isOneGame;
+};
+
+}  // namespace plumeo

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "framework/src/missions/QVMissionRewarder.h"
+
+namespace plumeo {
+
+/// Pays one point of experience for each star that has not been handed out yet.
+class MissionRewarder : public qv::QVMissionRewarder {
+public:
+    static constexpr const char* REWARD_TYPE_STAR = "star";
+    static constexpr const char* REWARD_TYPE_VIRTUAL_CREDIT = "virtualCredit";
+    static constexpr const char* REWARD_TYPE_REAL_CREDIT = "realCredit";
+
+    void giveRewards(const qv::QVImmutableBag<qv::QVMissionReward*>& rewards) override;
+};
+
+}  // namespace plumeo

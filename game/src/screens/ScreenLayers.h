@@ -1,0 +1,50 @@
+#pragma once
+
+#include <vector>
+
+#include "game/src/screens/LayerRepository.h"
+#include "game/src/screens/Screen.h"
+
+namespace engine {
+class Node;
+}
+
+namespace plumeo {
+
+/// A screen made of shared components, which it draws and calls in the order they were added.
+class ScreenLayers : public Screen {
+public:
+    static constexpr bool kPopup = true;
+    static constexpr bool kFullScreen = false;
+
+    /// The components' layers go into `scene`, which must outlive the screen's use.
+    ScreenLayers(engine::Node* scene, int id, bool isPopup);
+
+    /// A null component is ignored.
+    void add(ScreenLayerComponent* component);
+    /// Adds the repository's component of each class, where it has one.
+    template <class... Components>
+    void add() {
+        (add(LayerRepository::getInstance()->get(classIdOf<Components>())), ...);
+    }
+
+    void display() override;
+    void revoke(bool keepDisplayed) override;
+    void refresh() override;
+    void animationEnter() override;
+    void animationLeave(std::function<void()> onLeft) override;
+    void updateScreen(float dt) override;
+
+private:
+    template <class Visitor>
+    void forEachWhileShown(Visitor visit);
+    void finishAnimationLeave();
+
+    std::vector<engine::Ref<ScreenLayerComponent>> m_components;
+    engine::Node* m_scene;
+    std::function<void()> m_pendingSwitch;
+    /// How many components are still leaving.
+    int m_leaveCountdown = 0;
+};
+
+}  // namespace plumeo

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <deque>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "engine/src/core/Ref.h"
+#include "game/src/screens/Screen.h"
+#include "game/src/utils/ClassId.h"
+#include "game/src/utils/Singleton.h"
+
+namespace plumeo {
+
+/// One request to switch screens.
+struct ScreenManagerDataCallback {
+    /// Whether `back` is to return to the screen being left.
+    bool keepInHistory;
+    ClassId screenType;
+};
+
+/// Shows one screen at a time, with a history to go back through and a queue of screens to come.
+/// Screens are asked for by class (Screens.h); a request for an unknown or for the current screen does nothing.
+class ScreenManager : public Singleton<ScreenManager> {
+public:
+    /// Registers the screen under its class. The first of a class stays.
+    template <class T>
+    void add(T* screen) {
+        if (screen) m_screens.try_emplace(classIdOf<T>(), screen);
+    }
+
+    /// Shows the very first screen, without an animation.
+    void startScreen(ClassId type);
+    /// Lets the current screen leave, then shows the other; a popup is shown at once. A request made while the
+    /// current screen is still leaving takes the place of the earlier one.
+    void switchScreen(ClassId type, bool keepInHistory);
+
+    template <class T>
+    void startScreen() {
+        startScreen(classIdOf<T>());
+    }
+    template <class T>
+    void switchScreen(bool keepInHistory) {
+        switchScreen(classIdOf<T>(), keepInHistory);
+    }
+    template <class T>
+    void queueScreen() {
+        m_queue.push_back(classIdOf<T>());
+    }
+
+    /// Switches to the newest screen of the history.
+    void back();
+    /// Switches to the oldest screen of the queue.
+    void next(bool keepInHistory);
+    void clearHistory();
+    void clearQueue();
+
+    /// Has the current screen read the game state again.
+    void refresh();
+    void updateScreen(float dt);
+    /// A `ScreenId`; 0 before the first screen. A leaving screen is current until it has left.
+    int getCurrentScreenId() const;
+
+private:
+    Screen* find(ClassId type) const;
+    void finishSwitchScreen(ScreenManagerDataCallback request);
+
+    std::vector<ClassId> m_history;
+    std::deque<ClassId> m_queue;
+    std::map<ClassId, engine::Ref<Screen>> m_screens;
+    ClassId m_current = nullptr;
+    /// The switch that waits for the current screen to leave.
+    std::optional<ScreenManagerDataCallback> m_pendingSwitch;
+    /// From a `back` until the end of the next switch.
+    bool m_isBackMove = false;
+};
+
+}  // namespace plumeo

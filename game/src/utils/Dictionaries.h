@@ -1,0 +1,50 @@
+#pragma once
+
+namespace plumeo {
+
+// The atlases, and the frames of each that the code asks for by name.
+
+struct DictionaryComponents {
+    static constexpr const char* NAME_PLIST = "components.plist";
+    static constexpr const char* ICON_VARA = "components/icon_vara.png";
+    static constexpr const char* PICTURE_FRIEND = "components/picture_friend.png";
+    static constexpr const char* PLUMEO_WEEK = "components/plumeo_week.png";
+    static constexpr const char* WEEK_CUP_1 = "components/week_cup_1.png";
+    static constexpr const char* WEEK_CUP_2 = "components/week_cup_2.png";
+    static constexpr const char* WEEK_CUP_3 = "components/week_cup_3.png";
+};
+
+struct DictionaryCredits {
+    static constexpr const char* NAME_PLIST = "credits.plist";
+    static constexpr const char* BUTTON_SETTINGS_OFF = "credits/button_option_off.png";
+    static constexpr const char* BUTTON_SETTINGS_ON = "credits/button_option_on.png";
+    static constexpr const char* DIALOG_VARA = "credits/dialog_vara.png";
+    static constexpr const char* ICON_DIAMOND = "credits/diamond.png";
+};
+
+struct DictionaryGame {
+    static constexpr const char* NAME_PLIST = "game.plist";
+};
+
+struct DictionaryItems {
+    static constexpr const char* NAME_PLIST = "items.plist";
+};
+
+struct DictionaryItemsIcons {
+    static constexpr const char* NAME_PLIST = "items_icons.plist";
+};
+
+struct DictionaryMenu {
+    static constexpr const char* NAME_PLIST = "menu.plist";
+};
+
+struct DictionaryMenuShop {
+    static constexpr const char* NAME_PLIST = "menu_shop.plist";
+    static constexpr const char* ICON_COIN = "menu_shop/icon_coins.png";
+};
+
+struct DictionarySpecificCollider {
+    static constexpr const char* NAME_PLIST = "specific_collider.plist";
+};
+
+}  // namespace plumeo
