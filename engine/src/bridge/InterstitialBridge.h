@@ -11,7 +11,7 @@ class InterstitialDelegate {
 public:
     virtual ~InterstitialDelegate() = default;
 
-    /// Asked when an advertisement is ready to be shown.
+    /// Asked before the host is told to show one.
     virtual bool shouldDisplayInterstitial(const char* /*location*/) { return true; }
     virtual void didCacheInterstitial(const char* /*location*/) {}
     virtual void didFailToLoadInterstitial(const char* /*location*/) {}

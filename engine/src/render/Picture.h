@@ -28,6 +28,7 @@ public:
 
     int getWidth() const { return m_width; }
     int getHeight() const { return m_height; }
+    Size getSize() const { return {static_cast<float>(m_width), static_cast<float>(m_height)}; }
     bool isEmpty() const { return m_pixels.empty(); }
 
     /// The pixel `x` from the left and `y` from the top.

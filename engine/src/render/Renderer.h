@@ -51,10 +51,11 @@ private:
     virtual void setClip(std::optional<Rect> rect) = 0;
     virtual void drawBatch(const DeviceTexture* texture, Blend blend, std::span<const Quad> quads) = 0;
 
+    Rect getClip() const;
     void flush();
 
     Size m_viewSize;
-    std::vector<Rect> m_clips;  ///< The whole view, then each pushed clip.
+    std::vector<Rect> m_clips;
     std::vector<Quad> m_batch;
     std::shared_ptr<DeviceTexture> m_batchTexture;
     Blend m_batchBlend = Blend::Alpha;

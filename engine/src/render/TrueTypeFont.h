@@ -1,11 +1,12 @@
 #pragma once
 
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/src/render/Picture.h"
 #include "engine/src/render/Text.h"
+
+struct _TTF_Font;
 
 namespace engine {
 
@@ -17,6 +18,7 @@ public:
     /// "Arial" is missing.
     static TrueTypeFont* get(const std::string& nameOrPath, float pixelSize);
 
+    TrueTypeFont(const TrueTypeFont&) = delete;
     ~TrueTypeFont();
 
     /// The width of one line of UTF-8, in pixels.
@@ -27,11 +29,9 @@ public:
     Picture render(const std::vector<std::string>& lines, TextAlignment alignment) const;
 
 private:
-    struct Face;
+    explicit TrueTypeFont(_TTF_Font* font) : m_font(font) {}
 
-    explicit TrueTypeFont(std::unique_ptr<Face> face);
-
-    std::unique_ptr<Face> m_face;
+    _TTF_Font* m_font;
 };
 
 }  // namespace engine

@@ -1,0 +1,142 @@
+#include "engine/src/render/Picture.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+
+#include "engine/src/files/ByteReader.h"
+#include "engine/src/files/Files.h"
+#include "engine/src/render/Surface.h"
+
+using namespace std::string_view_literals;
+
+namespace engine {
+namespace {
+
+constexpr int kJpegQuality = 92;
+
+static_assert(sizeof(ColorA) == 4, "Pixels are handed to SDL as they lie");
+
+// Each of these reads the longer side that a file claims, or 0, so that a few bytes cannot ask for gigabytes.
+
+uint32_t readPngSide(std::string_view bytes) {
+    ByteReader reader(bytes, true);
+    return reader.slice(12, 4) == "IHDR" ? std::max(reader.number(16, 4), reader.number(20, 4)) : 0;
+}
+
+uint32_t readJpegSide(std::string_view bytes) {
+    ByteReader reader(bytes, true);
+    for (size_t segment = 2; reader.number(segment, 1) == 0xff;) {
+        const uint32_t marker = reader.number(segment + 1, 1);
+        const bool isFrameHeader = marker >> 4 == 0xc && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
+        const bool hasNoLength = marker < 0xc0 || (marker >= 0xd0 && marker <= 0xd9);
+        if (isFrameHeader) return std::max(reader.number(segment + 5, 2), reader.number(segment + 7, 2));
+        if (hasNoLength) break;
+        segment += marker == 0xff ? 1 : 2 + reader.number(segment + 2, 2);
+    }
+    return 0;
+}
+
+uint32_t readTiffSide(std::string_view bytes) {
+    constexpr uint32_t kSideTags[] = {256, 257, 322, 323};  // The width and height of the picture and of a tile.
+    constexpr uint32_t kShortType = 3;
+    constexpr uint32_t kLongType = 4;
+    constexpr size_t kEntrySize = 12;
+
+    ByteReader reader(bytes, bytes.starts_with('M'));
+    const size_t directory = reader.number(4, 4);
+    uint32_t side = 0;
+    for (size_t i = 0; i < reader.number(directory, 2); ++i) {
+        const size_t entry = directory + 2 + i * kEntrySize;
+        if (std::ranges::count(kSideTags, reader.number(entry, 2)) == 0) continue;
+        const uint32_t type = reader.number(entry + 2, 2);
+        if (type != kShortType && type != kLongType) return 0;
+        side = std::max(side, reader.number(entry + 8, type == kShortType ? 2 : 4));
+    }
+    return reader.hasOverrun() ? 0 : side;
+}
+
+struct Format {
+    std::string_view signature;
+    uint32_t (*readSide)(std::string_view);
+    SDL_Surface* (*decode)(SDL_RWops*);
+};
+
+constexpr Format kFormats[] = {
+    {"\x89PNG\r\n\x1a\n", readPngSide, IMG_LoadPNG_RW},
+    {"\xff\xd8\xff", readJpegSide, IMG_LoadJPG_RW},
+    {"II*\0"sv, readTiffSide, IMG_LoadTIF_RW},
+    {"MM\0*"sv, readTiffSide, IMG_LoadTIF_RW},
+};
+
+using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
+
+/// A stream that appends whatever is written to `bytes`.
+Stream openStreamInto(std::string& bytes) {
+    SDL_RWops* stream = SDL_AllocRW();
+    stream->hidden.unknown.data1 = &bytes;
+    stream->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) {
+        static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    stream->seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return -1; };
+    stream->close = [](SDL_RWops* self) {
+        SDL_FreeRW(self);
+        return 0;
+    };
+    return {stream, SDL_RWclose};
+}
+
+}  // namespace
+
+Picture::Picture(int width, int height, ColorA fill) {
+    if (width <= 0 || height <= 0) return;
+    m_width = width;
+    m_height = height;
+    m_pixels.assign(static_cast<size_t>(width) * height, fill);
+}
+
+std::optional<Picture> Picture::decode(std::string_view bytes) {
+    const auto format = std::ranges::find_if(kFormats, [&](const Format& f) { return bytes.starts_with(f.signature); });
+    if (format == std::end(kFormats)) return std::nullopt;
+    if (const uint32_t side = format->readSide(bytes); side == 0 || side > kMaxSide) return std::nullopt;
+
+    const Stream stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
+    Surface surface(format->decode(stream.get()));
+    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    }
+    if (!surface || surface->w == 0 || surface->h == 0) return std::nullopt;
+
+    Picture picture;
+    picture.m_width = surface->w;
+    picture.m_height = surface->h;
+    // Rows of four-byte pixels have no padding.
+    const auto* pixels = static_cast<const ColorA*>(surface->pixels);
+    picture.m_pixels.assign(pixels, pixels + static_cast<size_t>(surface->w) * surface->h);
+    return picture;
+}
+
+std::optional<Picture> Picture::load(const std::filesystem::path& path) {
+    const auto bytes = Files::shared().read(path);
+    return bytes ? decode(*bytes) : std::nullopt;
+}
+
+bool Picture::save(const std::filesystem::path& path) const {
+    std::string extension = path.extension();
+    std::ranges::transform(extension, extension.begin(), [](unsigned char c) { return std::tolower(c); });
+    const bool isPng = extension == ".png";
+    if (isEmpty() || (!isPng && extension != ".jpg" && extension != ".jpeg")) return false;
+
+    // SDL only reads the pixels, whatever its signature says.
+    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<ColorA*>(m_pixels.data()), m_width, m_height,
+                                                             32, m_width * sizeof(ColorA), SDL_PIXELFORMAT_RGBA32));
+    if (!surface) return false;
+    std::string bytes;
+    const Stream stream = openStreamInto(bytes);
+    const int status = isPng ? IMG_SavePNG_RW(surface.get(), stream.get(), 0)
+                             : IMG_SaveJPG_RW(surface.get(), stream.get(), 0, kJpegQuality);
+    return status == 0 && writeFileAtomically(path, bytes);
+}
+
+}  // namespace engine

@@ -1,0 +1,93 @@
+#include "engine/src/render/SpriteFrameCache.h"
+
+#include <pugixml.hpp>
+
+#include "engine/src/core/Log.h"
+#include "engine/src/files/Files.h"
+#include "engine/src/render/TextureCache.h"
+
+namespace engine {
+namespace {
+
+/// In a property list, a dictionary's value is the element that follows its key.
+pugi::xml_node findValue(pugi::xml_node dictionary, std::string_view name) {
+    for (const pugi::xml_node key : dictionary.children("key")) {
+        if (key.child_value() == name) return key.next_sibling();
+    }
+    return {};
+}
+
+Ref<SpriteFrame> readFrame(pugi::xml_node key, Texture* texture) {
+    const auto field = [&](std::string_view name) { return findValue(key.next_sibling(), name).text().as_float(); };
+    const Rect rect = {{field("x"), field("y")}, {field("width"), field("height")}};
+    const Size size = {field("sourceWidth"), field("sourceHeight")};
+    const Point offset = {field("left"), size.height - field("top") - rect.size.height};
+    if (size.width <= 0 || size.height <= 0) return nullptr;
+    return makeRef<SpriteFrame>(texture, rect, offset, size, key.child_value());
+}
+
+}  // namespace
+
+SpriteFrameCache& SpriteFrameCache::shared() {
+    static SpriteFrameCache cache;
+    return cache;
+}
+
+bool SpriteFrameCache::addAtlas(const std::string& plist) {
+    if (m_atlases.contains(plist)) return true;
+
+    const auto file = Files::shared().find(plist);
+    pugi::xml_document document;
+    const bool isParsed = file && document.load_file(file->c_str());
+    const pugi::xml_node root = document.child("plist").child("dict");
+    const pugi::xml_node textureName = findValue(root, "texture");
+    if (!isParsed || !textureName) {
+        logError("The atlas %s is missing or damaged", plist.c_str());
+        return false;
+    }
+    Texture* texture = TextureCache::shared().get(file->parent_path() / textureName.child_value());
+    if (!texture) return false;
+
+    auto& frames = m_atlases[plist];
+    for (const pugi::xml_node key : findValue(root, "frames").children("key")) {
+        if (auto frame = readFrame(key, texture)) {
+            frames.push_back(std::move(frame));
+        } else {
+            logError("In the atlas %s, the frame %s has no size", plist.c_str(), key.child_value());
+        }
+    }
+    index(frames);
+    return true;
+}
+
+void SpriteFrameCache::removeAtlas(const std::string& plist) {
+    const auto atlas = m_atlases.extract(plist);
+    if (!atlas) return;
+    for (const auto& frame : atlas.mapped()) {
+        if (findFrame(frame->getName()) == frame) m_frames.erase(frame->getName());
+    }
+    // Another atlas may have a picture under a name that has just come free.
+    for (const auto& [name, frames] : m_atlases) index(frames);
+}
+
+void SpriteFrameCache::clear() {
+    m_frames.clear();
+    m_atlases.clear();
+}
+
+SpriteFrame* SpriteFrameCache::getFrame(const std::string& name) {
+    SpriteFrame* frame = findFrame(name);
+    if (!frame && m_reportedMissing.insert(name).second) logError("No loaded atlas has the frame %s", name.c_str());
+    return frame;
+}
+
+SpriteFrame* SpriteFrameCache::findFrame(const std::string& name) const {
+    const auto found = m_frames.find(name);
+    return found == m_frames.end() ? nullptr : found->second;
+}
+
+void SpriteFrameCache::index(const std::vector<Ref<SpriteFrame>>& frames) {
+    for (const auto& frame : frames) m_frames.try_emplace(frame->getName(), frame);
+}
+
+}  // namespace engine

@@ -1,0 +1,21 @@
+#include "engine/src/render/Texture.h"
+
+#include "engine/src/render/Picture.h"
+#include "engine/src/render/Renderer.h"
+
+namespace engine {
+
+Texture* Texture::create(const Picture& picture) {
+    return create(picture, picture.getSize());
+}
+
+Texture* Texture::create(const Picture& picture, Size size) {
+    return picture.isEmpty() ? nullptr : make<Texture>(picture, size);
+}
+
+Texture::Texture(const Picture& picture, Size size)
+    : m_size(size),
+      m_byteCount(picture.getPixels().size_bytes()),
+      m_deviceTexture(Renderer::shared().upload(picture)) {}
+
+}  // namespace engine

@@ -1,0 +1,89 @@
+#include "engine/src/render/TrueTypeFont.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+
+#include "engine/src/core/Log.h"
+#include "engine/src/files/Files.h"
+#include "engine/src/render/Surface.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kDefaultFile = "data/font/Arial.ttf";
+constexpr float kMaxPixelSize = 1024;
+
+std::optional<std::filesystem::path> findFontFile(const std::string& name) {
+    const auto file = Files::shared().find(name == "Arial Rounded MT Bold" ? "data/font/ArialRoundedMTBold.ttf" : name);
+    return file ? file : Files::shared().find(kDefaultFile);
+}
+
+/// Well-formed, and short enough that a hostile name cannot ask for a picture of gigabytes.
+std::string sanitize(std::string_view line) {
+    constexpr size_t kMaxLineBytes = 2048;
+    return encodeUtf8(decodeUtf8(line.substr(0, kMaxLineBytes)));
+}
+
+}  // namespace
+
+TrueTypeFont* TrueTypeFont::get(const std::string& nameOrPath, float pixelSize) {
+    static std::map<std::pair<std::string, int>, std::unique_ptr<TrueTypeFont>> fonts;
+
+    const int size = pixelSize >= 1 ? static_cast<int>(std::lround(std::min(pixelSize, kMaxPixelSize))) : 1;
+    const auto [entry, isNew] = fonts.try_emplace({nameOrPath, size});
+    if (isNew) {
+        const auto file = findFontFile(nameOrPath);
+        TTF_Font* font = file && (TTF_WasInit() || TTF_Init() == 0) ? TTF_OpenFont(file->c_str(), size) : nullptr;
+        if (font) {
+            TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+            entry->second.reset(new TrueTypeFont(font));
+        } else {
+            logError("The font %s is missing or damaged", nameOrPath.c_str());
+        }
+    }
+    return entry->second.get();
+}
+
+TrueTypeFont::~TrueTypeFont() {
+    TTF_CloseFont(m_font);
+}
+
+float TrueTypeFont::measure(std::string_view line) const {
+    int width = 0;
+    TTF_SizeUTF8(m_font, sanitize(line).c_str(), &width, nullptr);
+    return static_cast<float>(width);
+}
+
+float TrueTypeFont::getLineHeight() const {
+    return static_cast<float>(TTF_FontHeight(m_font));
+}
+
+Picture TrueTypeFont::render(const std::vector<std::string>& lines, TextAlignment alignment) const {
+    const int lineHeight = TTF_FontHeight(m_font);
+    float width = 0;
+    for (const std::string& line : lines) width = std::max(width, measure(line));
+    // White under the transparent pixels too, or filtering would give the letters a dark fringe.
+    Picture picture(std::min(static_cast<int>(width), Picture::kMaxSide),
+                    std::min(static_cast<int>(lines.size()) * lineHeight, Picture::kMaxSide), withAlpha(kWhite, 0));
+
+    for (int index = 0, top = 0; top < picture.getHeight(); ++index, top += lineHeight) {
+        // From black to white, a shaded rendering's palette index is the coverage itself.
+        const Surface coverage(
+            TTF_RenderUTF8_Shaded(m_font, sanitize(lines[index]).c_str(), {255, 255, 255, 255}, {0, 0, 0, 255}));
+        if (!coverage) continue;
+        const int columns = std::min(coverage->w, picture.getWidth());
+        const int rows = std::min({coverage->h, lineHeight, picture.getHeight() - top});
+        const int left = static_cast<int>(alignedOffset(alignment, static_cast<float>(picture.getWidth() - columns)));
+        for (int y = 0; y < rows; ++y) {
+            const auto* source = static_cast<const uint8_t*>(coverage->pixels) + y * coverage->pitch;
+            ColorA* target = &picture.at(left, top + y);
+            for (int x = 0; x < columns; ++x) target[x].a = source[x];
+        }
+    }
+    return picture;
+}
+
+}  // namespace engine
