@@ -2,9 +2,9 @@
 
 #include <iostream>
 
-#include "tools/baker/src/ArtJobs.h"
 #include "tools/baker/src/ArtSources.h"
 #include "tools/baker/src/ContactSheet.h"
+#include "tools/baker/src/Jobs.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ std::vector<Drawing> select(const std::string& what) {
 void bake(const fs::path& output, const fs::path& defaultCache) {
     const char* cache = std::getenv("PLUMEO_BAKE_CACHE");
     const Oven oven{.output = output, .cache = cache ? cache : defaultCache, .version = readFile("/proc/self/exe")};
-    oven.bake(artJobs(loadDrawings(kSources / "art")));
+    oven.bake(allJobs(kSources));
 }
 
 bool run(const std::vector<std::string>& words) {
