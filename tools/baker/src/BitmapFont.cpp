@@ -12,7 +12,7 @@ namespace baker {
 namespace {
 
 // As shares of the line height. Six digits of the largest font fit left of the distance's unit.
-constexpr double kEmSize = 0.72;
+constexpr double kEmSize = 0.7;
 constexpr double kBaseline = 0.75;
 constexpr double kOutline = 0.06;
 constexpr double kFattening = 0.012;
