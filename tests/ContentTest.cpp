@@ -1,0 +1,141 @@
+// Checks the hand-written tables and catalogues against each other.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <pugixml.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Catalogue = std::map<std::string, std::string>;
+using Row = std::vector<std::string>;
+
+const std::filesystem::path kRoot = PLUMEO_SOURCE_DIR;
+constexpr const char* kReferenceLocale = "en_EN";
+
+std::string readFile(const std::filesystem::path& path) {
+    std::ifstream file(kRoot / path);
+    EXPECT_TRUE(file.is_open()) << path;
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+std::vector<std::string> split(const std::string& text, char separator) {
+    std::vector<std::string> pieces;
+    std::istringstream stream(text);
+    for (std::string piece; std::getline(stream, piece, separator);) {
+        pieces.push_back(piece);
+    }
+    return pieces;
+}
+
+/// The rows below the header.
+std::vector<Row> readTable(const std::string& name) {
+    const std::string text = readFile("assets/config/" + name);
+    EXPECT_TRUE(text.ends_with('\n') && text.find(',') == std::string::npos) << name << " would lose rows";
+    std::vector<Row> rows;
+    for (const std::string& line : split(text.substr(text.find('\n') + 1), '\n')) {
+        rows.push_back(split(line, ';'));
+    }
+    EXPECT_FALSE(rows.empty()) << name;
+    return rows;
+}
+
+Catalogue readCatalogue(const std::string& locale) {
+    Catalogue catalogue;
+    std::string key;
+    for (const std::string& line : split(readFile("assets/localization/" + locale + ".po"), '\n')) {
+        const std::size_t start = line.find('"') + 1;
+        const std::string quoted = line.substr(start, line.rfind('"') - start);
+        if (line.starts_with("msgid ")) {
+            key = quoted;
+        } else if (line.starts_with("msgstr ") || line.starts_with('"')) {
+            catalogue[key] += quoted;
+        }
+    }
+    // An entry without text is left out of the compiled catalogue, and the nameless one is the header.
+    std::erase_if(catalogue, [](const auto& entry) { return entry.first.empty() || entry.second.empty(); });
+    return catalogue;
+}
+
+/// The first group of every match.
+std::multiset<std::string> findAll(const std::string& text, const std::regex& pattern) {
+    return {std::sregex_token_iterator(text.begin(), text.end(), pattern, 1), std::sregex_token_iterator()};
+}
+
+std::multiset<std::string> placeholders(const std::string& text) {
+    static const std::regex pattern(R"((%[a-z]+%|%(\d\$)?[@dis]))");
+    return findAll(text, pattern);
+}
+
+TEST(Content, EveryLanguageHasTheSameKeysAndPlaceholders) {
+    const Catalogue reference = readCatalogue(kReferenceLocale);
+    for (const char* locale : {"fr_FR", "it_IT", "de_DE", "es_ES"}) {
+        Catalogue unmatched = readCatalogue(locale);
+        for (const auto& [key, text] : reference) {
+            if (const auto entry = unmatched.extract(key)) {
+                EXPECT_EQ(placeholders(entry.mapped()), placeholders(text)) << locale << ": " << key;
+            } else {
+                ADD_FAILURE() << locale << " lacks " << key;
+            }
+        }
+        EXPECT_THAT(unmatched, testing::IsEmpty()) << "only in " << locale;
+    }
+}
+
+TEST(Content, EveryKeyNamedByATableOrTheCodeHasAText) {
+    Catalogue catalogue = readCatalogue(kReferenceLocale);
+    std::multiset<std::string> keys;
+    for (const Row& item : readTable("items.csv")) {
+        keys.insert({"ITEM_" + item.at(1) + "_TITLE", "ITEM_" + item.at(1) + "_DESCRIPTION"});
+    }
+    for (const Row& mission : readTable("missions.csv")) {
+        const std::string key = mission.at(1) + (mission.at(4) == "1" ? "_ONEGAME" : "");
+        keys.insert(key + "_TITLE");
+        EXPECT_THAT(placeholders(catalogue[key]), testing::ElementsAre("%d")) << key;
+    }
+    const std::regex lookUp(R"re(\btranslate(?:Replacing)?\("(\w+)")re");
+    for (const auto& file : std::filesystem::recursive_directory_iterator(kRoot / "game/src")) {
+        if (file.path().extension() == ".cpp") {
+            keys.merge(findAll(readFile(file.path()), lookUp));
+        }
+    }
+    for (const std::string& key : keys) {
+        EXPECT_TRUE(catalogue.contains(key)) << key;
+    }
+}
+
+TEST(Content, EveryShopRowOffersSomethingAndNoSlotIsShared) {
+    constexpr int kRows = 32;
+    constexpr int kLauncher = 4, kGroundObstacle = 5, kFlyingObstacle = 6;
+    pugi::xml_document descriptions;
+    ASSERT_TRUE(descriptions.load_string(readFile("assets/config/items.xml").c_str()));
+
+    std::map<int, std::set<int>> slotsByLevel;
+    for (const Row& item : readTable("items.csv")) {
+        SCOPED_TRACE(item.at(1));
+        ASSERT_GE(item.size(), 11u);
+        const pugi::xml_node element =
+            descriptions.first_child().find_child_by_attribute("Item", "id", item[1].c_str());
+        EXPECT_EQ(element.attribute("num").value(), item[0]);
+        const int type = element.attribute("type").as_int();
+        if (type == kLauncher) {
+            EXPECT_TRUE(item[2] == "0" && item[3] == "0") << "the shop buys a launcher without asking";
+        }
+        if (const int level = std::stoi(item[4]); level > 0) {
+            EXPECT_TRUE(slotsByLevel[level].insert(type == kFlyingObstacle ? kGroundObstacle : type).second);
+        }
+    }
+    for (int level = 1; level <= kRows; ++level) {
+        EXPECT_TRUE(slotsByLevel.contains(level)) << "level " << level;
+    }
+}
+
+}  // namespace
