@@ -122,21 +122,26 @@ std::optional<Picture> Picture::load(const std::filesystem::path& path) {
     return bytes ? decode(*bytes) : std::nullopt;
 }
 
+std::optional<std::string> Picture::encode(Encoding encoding) const {
+    // SDL only reads the pixels, whatever its signature says.
+    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<ColorA*>(m_pixels.data()), m_width, m_height,
+                                                             32, m_width * sizeof(ColorA), SDL_PIXELFORMAT_RGBA32));
+    if (isEmpty() || !surface) return std::nullopt;
+    std::string bytes;
+    const Stream stream = openStreamInto(bytes);
+    const int status = encoding == Encoding::Png ? IMG_SavePNG_RW(surface.get(), stream.get(), 0)
+                                                 : IMG_SaveJPG_RW(surface.get(), stream.get(), 0, kJpegQuality);
+    if (status != 0) return std::nullopt;
+    return bytes;
+}
+
 bool Picture::save(const std::filesystem::path& path) const {
     std::string extension = path.extension();
     std::ranges::transform(extension, extension.begin(), [](unsigned char c) { return std::tolower(c); });
     const bool isPng = extension == ".png";
-    if (isEmpty() || (!isPng && extension != ".jpg" && extension != ".jpeg")) return false;
-
-    // SDL only reads the pixels, whatever its signature says.
-    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<ColorA*>(m_pixels.data()), m_width, m_height,
-                                                             32, m_width * sizeof(ColorA), SDL_PIXELFORMAT_RGBA32));
-    if (!surface) return false;
-    std::string bytes;
-    const Stream stream = openStreamInto(bytes);
-    const int status = isPng ? IMG_SavePNG_RW(surface.get(), stream.get(), 0)
-                             : IMG_SaveJPG_RW(surface.get(), stream.get(), 0, kJpegQuality);
-    return status == 0 && writeFileAtomically(path, bytes);
+    if (!isPng && extension != ".jpg" && extension != ".jpeg") return false;
+    const auto bytes = encode(isPng ? Encoding::Png : Encoding::Jpeg);
+    return bytes && writeFileAtomically(path, *bytes);
 }
 
 }  // namespace engine

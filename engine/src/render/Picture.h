@@ -16,6 +16,8 @@ public:
     /// Pixels. A file that claims a longer side is refused before it is decoded.
     static constexpr int kMaxSide = 8192;
 
+    enum class Encoding { Png, Jpeg };
+
     Picture() = default;
     Picture(int width, int height, ColorA fill = {0, 0, 0, 0});
 
@@ -23,6 +25,8 @@ public:
     static std::optional<Picture> decode(std::string_view bytes);
     /// Reads and decodes a file, found as `Files::find` finds it.
     static std::optional<Picture> load(const std::filesystem::path& path);
+    /// The bytes of a file; nothing for an empty picture.
+    std::optional<std::string> encode(Encoding encoding) const;
     /// Writes JPEG (".jpg", ".jpeg") or PNG (".png"), atomically. False for another extension or an empty picture.
     bool save(const std::filesystem::path& path) const;
 

@@ -1,0 +1,117 @@
+#include "engine/src/window/Window.h"
+
+#include <SDL.h>
+
+#include <stdexcept>
+
+#include "engine/src/files/MutedStderr.h"
+#include "engine/src/render/SdlRenderer.h"
+
+namespace engine {
+namespace {
+
+/// Hertz. Waiting for a slower display would slow the game down.
+constexpr int kSlowestRefreshToWaitFor = 59;
+
+[[noreturn]] void fail(const std::string& what) {
+    throw std::runtime_error(what + ": " + SDL_GetError());
+}
+
+bool shouldWaitForDisplay(SDL_Window* window) {
+    SDL_DisplayMode display;
+    return SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window), &display) == 0 &&
+           display.refresh_rate >= kSlowestRefreshToWaitFor;
+}
+
+}  // namespace
+
+Window::VideoSystem::VideoSystem(Mode mode) {
+    if (mode == Mode::Offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        // Nobody reads an offscreen window's events, so a signal turned into one would be lost.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    } else {
+        // Left to itself, SDL would fall back on a driver that shows nothing. SDL_VIDEODRIVER still has the last word.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
+        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    }
+    const MutedStderr muted;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("cannot open a display");
+}
+
+Window::VideoSystem::~VideoSystem() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Window::Window(const std::string& title, Size viewSize, Mode mode) : m_video(mode), m_viewSize(viewSize) {
+    const int width = static_cast<int>(viewSize.width);
+    const int height = static_cast<int>(viewSize.height);
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                         (mode == Mode::Fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    {
+        const MutedStderr muted;
+        m_window.reset(
+            SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags),
+            SDL_DestroyWindow);
+        if (!m_window) fail("cannot open a window");
+        const bool waits = mode != Mode::Offscreen && shouldWaitForDisplay(m_window.get());
+        m_device.reset(SDL_CreateRenderer(m_window.get(), -1, waits ? SDL_RENDERER_PRESENTVSYNC : 0),
+                       SDL_DestroyRenderer);
+        if (!m_device) fail("cannot draw into the window");
+    }
+    // From here on SDL letterboxes what is drawn, and reports the mouse in view points.
+    SDL_RenderSetLogicalSize(m_device.get(), width, height);
+    Renderer::install(std::make_unique<SdlRenderer>(m_device));
+}
+
+Window::~Window() {
+    Renderer::install(nullptr);
+}
+
+std::optional<Window::Event> Window::nextEvent(double seconds) {
+    for (SDL_Event event; SDL_WaitEventTimeout(&event, static_cast<int>(seconds * 1000));) {
+        if (const auto translated = translate(event)) return translated;
+    }
+    return std::nullopt;
+}
+
+std::optional<Window::Event> Window::translate(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT:
+            return Change::Closed;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) return Change::Minimized;
+            if (event.window.event == SDL_WINDOWEVENT_RESTORED) return Change::Restored;
+            if (event.window.event == SDL_WINDOWEVENT_MAXIMIZED) return Change::Restored;
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button != SDL_BUTTON_LEFT) break;
+            return TouchEvent{event.type == SDL_MOUSEBUTTONDOWN ? TouchPhase::Began : TouchPhase::Ended,
+                              {.location = toView(event.button.x, event.button.y)}};
+        case SDL_MOUSEMOTION:
+            return TouchEvent{TouchPhase::Moved, {.location = toView(event.motion.x, event.motion.y)}};
+    }
+    return std::nullopt;
+}
+
+Point Window::toView(int x, int y) const {
+    return {static_cast<float>(x), m_viewSize.height - static_cast<float>(y)};
+}
+
+Picture Window::capture() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(m_device.get(), &width, &height);
+    Picture picture(width, height);
+    SDL_RenderReadPixels(m_device.get(), nullptr, SDL_PIXELFORMAT_RGBA32, picture.getPixels().data(),
+                         width * sizeof(ColorA));
+    for (ColorA& pixel : picture.getPixels()) pixel.a = 255;
+    return picture;
+}
+
+void Window::present() {
+    SDL_RenderPresent(m_device.get());
+}
+
+}  // namespace engine

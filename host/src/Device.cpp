@@ -1,0 +1,37 @@
+#include "host/src/Device.h"
+
+#include "engine/src/core/Log.h"
+#include "engine/src/files/Files.h"
+#include "engine/src/scene/Application.h"
+#include "engine/src/scene/Stage.h"
+#include "host/src/DevelopmentSettings.h"
+
+namespace host {
+namespace {
+
+void requireAssets() {
+    const std::filesystem::path& root = engine::Files::shared().getAssetRoot();
+    for (const char* folder : {"config", "data", "exports", "localization"}) {
+        if (!std::filesystem::is_directory(root / folder)) {
+            throw std::runtime_error("the assets are missing from " + root.string() + " (./play builds them)");
+        }
+    }
+}
+
+}  // namespace
+
+Device::Device(const Options& options) : m_dataFolder(options.dataFolder) {
+    requireAssets();
+    engine::setLogVerbose(options.verbose);
+    if (options.language) engine::setDeviceLanguage(*options.language);
+    engine::Files::shared().setWritableFolder(m_dataFolder.getPath());
+    engine::Stage::shared().setViewSize(options.viewSize);
+    qv::setSettings(loadSettings());
+    m_sandbox = std::make_unique<Sandbox>(SandboxSettings{.offline = options.offline});
+}
+
+void Device::launch(engine::Application& application) {
+    if (!application.onLaunch()) throw std::runtime_error("the game could not start (--verbose may tell why)");
+}
+
+}  // namespace host

@@ -1,0 +1,32 @@
+#include "host/src/Play.h"
+
+#include <random>
+
+#include "engine/src/audio/SdlAudio.h"
+#include "engine/src/core/Random.h"
+#include "engine/src/window/FrameLoop.h"
+#include "host/src/Device.h"
+
+namespace host {
+
+std::unique_ptr<engine::Application> createGame() {
+    struct EmptyApplication : engine::Application {
+        bool onLaunch() override { return true; }
+    };
+    return std::make_unique<EmptyApplication>();
+}
+
+void play(engine::Application& application, const Options& options) {
+    using Mode = engine::Window::Mode;
+
+    Device device(options);
+    engine::Window window("Plumeo", options.viewSize, options.fullscreen ? Mode::Fullscreen : Mode::Windowed);
+    engine::Audio::install(engine::SdlAudio::open());
+    engine::seedRandom(std::random_device()());
+
+    device.launch(application);
+    engine::FrameLoop(window, application).run();
+    engine::Audio::install(nullptr);
+}
+
+}  // namespace host
