@@ -29,6 +29,13 @@ const Json::Value& array(const Json::Value& parent, std::string_view key);
 /// Makes `value` an empty object unless it is an object already, so that members can be set on it.
 Json::Value& makeObject(Json::Value& value);
 
+/// An object of these members: `objectOf({{"id", 7}, {"name", "Robin"}})`.
+inline Json::Value objectOf(std::initializer_list<std::pair<const char*, Json::Value>> members) {
+    Json::Value result = Json::objectValue;
+    for (const auto& [key, value] : members) result[key] = value;
+    return result;
+}
+
 /// Nothing unless `value` is of T's kind and in its range. T is bool, int, unsigned, int64_t, uint64_t, float, double
 /// or std::string. Any number reads as a real; only a whole one reads as an integer.
 template <class T>

@@ -1,10 +1,21 @@
 #include "host/src/sandbox/Sandbox.h"
 
 #include "engine/src/bridge/Bridge.h"
+#include "engine/src/bridge/InterstitialBridge.h"
+#include "host/src/sandbox/AnalyticsService.h"
+#include "host/src/sandbox/BillingService.h"
+#include "host/src/sandbox/FacebookService.h"
+#include "host/src/sandbox/InterstitialService.h"
 
 namespace host {
 
-Sandbox::Sandbox([[maybe_unused]] const SandboxSettings& settings) {}
+Sandbox::Sandbox(const SandboxSettings& settings) {
+    add<BillingService>("billing", !settings.offline);
+    add<FacebookService>("facebook", !settings.offline);
+    add<AnalyticsService>("googleanalytics", "Analytics");
+    add<AnalyticsService>("appsflyer", "Install tracking");
+    add<InterstitialService>(engine::InterstitialBridge::kTarget);
+}
 
 Sandbox::~Sandbox() {
     for (const auto& [target, service] : m_services) {

@@ -20,7 +20,7 @@ bool isSafeFileName(std::string_view name);
 class QVImageDownloaderDelegate {
 public:
     /// Called whatever the outcome; `picture` is empty when the reply was no picture.
-    virtual void pictureDownloaded(const std::string& url, engine::Picture* picture) = 0;
+    virtual void pictureDownloaded(const std::string& url, const engine::Picture& picture) = 0;
     /// Must take and drop a reference on the implementing object, so that it outlives the download.
     virtual void retain() = 0;
     virtual void release() = 0;

@@ -1,0 +1,109 @@
+#include "framework/src/network/client/QVHTTPClient.h"
+
+#include <curl/curl.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <system_error>
+
+#include "engine/src/core/Log.h"
+#include "engine/src/core/Scheduler.h"
+#include "engine/src/files/Files.h"
+#include "framework/src/network/client/QVHTTPWorker.h"
+
+namespace qv {
+
+namespace {
+
+QVHTTPClient* s_instance = nullptr;
+
+}  // namespace
+
+QVHTTPClient* QVHTTPClient::getInstance() {
+    if (!s_instance) s_instance = new QVHTTPClient();
+    return s_instance;
+}
+
+void QVHTTPClient::destroyInstance() {
+    if (s_instance) std::exchange(s_instance, nullptr)->release();
+}
+
+QVHTTPClient::QVHTTPClient() : m_cookiesFilePath(engine::Files::shared().getWritableFolder() / "qvhttpcookies") {
+    // Exit handlers run newest first, so the worker stops before the libraries under libcurl clean up. The pending
+    // requests are left alone: their targets cannot safely be destroyed that late.
+    [[maybe_unused]] static const int once = [] {
+        curl_global_init(CURL_GLOBAL_DEFAULT);
+        return std::atexit([] {
+            if (s_instance) s_instance->m_worker.reset();
+        });
+    }();
+}
+
+QVHTTPClient::~QVHTTPClient() = default;
+
+bool QVHTTPClient::startWorker() {
+    try {
+        m_worker = std::make_unique<QVHTTPWorker>();
+    } catch (const std::system_error&) {
+        engine::logError("Init HttpRequest Semaphore failed");
+    }
+    return m_worker != nullptr;
+}
+
+void QVHTTPClient::send(QVHTTPRequest* request) {
+    if (!request || (!m_worker && !startWorker())) return;
+    if (request->getRequestType() == QVHTTPRequest::kHttpUnknown) {
+        engine::logDebug("QVHTTPClient: unkown request type, only GET and POSt are supported");
+    }
+
+    m_pending.emplace_back(request);
+    m_worker->submit({
+        .type = request->getRequestType(),
+        .url = request->getUrl(),
+        .headers = request->getHeaders(),
+        .body = std::string(request->getRequestData(), request->getRequestDataSize()),
+        .cookiesFilePath = getCookiesFilePath(),
+        .connectTimeout = getTimeoutForConnect(),
+        .transferTimeout = getTimeoutForRead(),
+        .throttle = request->isThrottleEnabled() ? request->getThrottleValue() : m_throttle,
+    });
+    if (!m_dispatcher.isActive()) {
+        m_dispatcher = engine::Scheduler::shared().schedule([this](float dt) { dispatchResponseCallbacks(dt); });
+    }
+}
+
+void QVHTTPClient::dispatchResponseCallbacks(float) {
+    std::optional<QVHTTPWorker::Result> result = m_worker ? m_worker->takeResult() : std::nullopt;
+    if (!result) return;
+
+    const engine::Ref<QVHTTPRequest> request = std::move(m_pending.front());
+    m_pending.pop_front();
+    if (m_pending.empty()) m_dispatcher.cancel();
+
+    const auto response = engine::makeRef<QVHTTPResponse>(request.get());
+    response->setSucceed(result->succeeded);
+    response->setResponseCode(result->status);
+    response->setErrorBuffer(std::move(result->error));
+    response->getResponseData() = std::move(result->body);
+    if (request->getTarget() && request->getSelector()) request->getSelector()(response);
+}
+
+void QVHTTPClient::print_cookies(void* curl) {
+    std::puts("Cookies, curl knows:");
+    curl_slist* cookies = nullptr;
+    if (const CURLcode code = curl_easy_getinfo(curl, CURLINFO_COOKIELIST, &cookies); code != CURLE_OK) {
+        std::fprintf(stderr, "Curl curl_easy_getinfo failed: %s\n", curl_easy_strerror(code));
+        std::exit(1);
+    }
+
+    int number = 0;
+    for (const curl_slist* cookie = cookies; cookie; cookie = cookie->next) {
+        // The value is the last of a line's tab-separated fields.
+        const std::string line = cookie->data;
+        std::printf("[%d]: %s***\n", ++number, line.substr(0, line.rfind('\t') + 1).c_str());
+    }
+    if (!cookies) std::puts("(none)");
+    curl_slist_free_all(cookies);
+}
+
+}  // namespace qv

@@ -1,0 +1,141 @@
+#include "framework/src/network/client/QVHTTPWorker.h"
+
+#include <curl/curl.h>
+
+namespace qv {
+
+namespace {
+
+constexpr long kStatusOk = 200;
+constexpr long kMaxRedirects = 20;
+constexpr int kPollMilliseconds = 1000;
+/// Addresses come from servers, and libcurl would as gladly read the player's disk.
+constexpr const char* kAllowedProtocols = "http,https";
+
+using HeaderList = std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)>;
+
+size_t writeData(char* bytes, size_t size, size_t count, void* body) {
+    static_cast<std::string*>(body)->append(bytes, size * count);
+    return size * count;
+}
+
+HeaderList makeHeaderList(const std::vector<std::string>& lines) {
+    curl_slist* list = nullptr;
+    for (const std::string& line : lines) {
+        if (curl_slist* longer = curl_slist_append(list, line.c_str())) list = longer;
+    }
+    return {list, curl_slist_free_all};
+}
+
+/// Answers the first refusal, if any.
+CURLcode configureCURL(CURL* curl, const QVHTTPWorker::Task& task, curl_slist* headers, std::string& body,
+                       char* error) {
+    CURLcode code = curl ? CURLE_OK : CURLE_FAILED_INIT;
+    const auto set = [&](CURLoption option, auto value) {
+        if (code == CURLE_OK) code = curl_easy_setopt(curl, option, value);
+    };
+    set(CURLOPT_ERRORBUFFER, error);
+    set(CURLOPT_TIMEOUT, task.transferTimeout);
+    set(CURLOPT_CONNECTTIMEOUT, task.connectTimeout);
+    set(CURLOPT_MAX_RECV_SPEED_LARGE, static_cast<curl_off_t>(task.throttle));
+    set(CURLOPT_NOSIGNAL, 1L);
+    // Otherwise breaking off a transfer waits for its name lookup.
+    set(CURLOPT_QUICK_EXIT, 1L);
+    set(CURLOPT_PROTOCOLS_STR, kAllowedProtocols);
+    set(CURLOPT_REDIR_PROTOCOLS_STR, kAllowedProtocols);
+    set(CURLOPT_HTTPHEADER, headers);
+    set(CURLOPT_URL, task.url.c_str());
+    set(CURLOPT_WRITEFUNCTION, writeData);
+    set(CURLOPT_WRITEDATA, &body);
+    set(CURLOPT_COOKIEFILE, task.cookiesFilePath.c_str());
+    set(CURLOPT_COOKIEJAR, task.cookiesFilePath.c_str());
+    // The multi handle would keep the connection, and hold a thread of the server's for nothing.
+    set(CURLOPT_FORBID_REUSE, 1L);
+    if (task.type == QVHTTPRequest::kHttpGet) {
+        set(CURLOPT_FOLLOWLOCATION, 1L);
+        set(CURLOPT_MAXREDIRS, kMaxRedirects);
+    } else {
+        set(CURLOPT_POSTFIELDS, task.body.data());
+        set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(task.body.size()));
+    }
+    return code;
+}
+
+}  // namespace
+
+QVHTTPWorker::QVHTTPWorker() : m_multi(curl_multi_init(), curl_multi_cleanup), m_thread([this] { run(); }) {}
+
+QVHTTPWorker::~QVHTTPWorker() {
+    {
+        const std::lock_guard lock(m_mutex);
+        m_mustQuit = true;
+    }
+    m_wake.notify_one();
+    curl_multi_wakeup(m_multi.get());
+    m_thread.join();
+}
+
+void QVHTTPWorker::submit(Task task) {
+    const std::lock_guard lock(m_mutex);
+    m_tasks.push_back(std::move(task));
+    m_wake.notify_one();
+}
+
+std::optional<QVHTTPWorker::Result> QVHTTPWorker::takeResult() {
+    const std::lock_guard lock(m_mutex);
+    if (m_results.empty()) return std::nullopt;
+    Result result = std::move(m_results.front());
+    m_results.pop_front();
+    return result;
+}
+
+void QVHTTPWorker::run() {
+    while (const std::optional<Task> task = waitForTask()) {
+        Result result = transfer(*task);
+        const std::lock_guard lock(m_mutex);
+        m_results.push_back(std::move(result));
+    }
+}
+
+std::optional<QVHTTPWorker::Task> QVHTTPWorker::waitForTask() {
+    std::unique_lock lock(m_mutex);
+    m_wake.wait(lock, [this] { return m_mustQuit || !m_tasks.empty(); });
+    if (m_mustQuit) return std::nullopt;
+    Task task = std::move(m_tasks.front());
+    m_tasks.pop_front();
+    return task;
+}
+
+QVHTTPWorker::Result QVHTTPWorker::transfer(const Task& task) {
+    Result result;
+    if (task.type != QVHTTPRequest::kHttpGet && task.type != QVHTTPRequest::kHttpPost) return result;
+
+    char error[CURL_ERROR_SIZE] = "";
+    const HeaderList headers = makeHeaderList(task.headers);
+    const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
+    CURLcode code = configureCURL(curl.get(), task, headers.get(), result.body, error);
+    if (code == CURLE_OK) code = static_cast<CURLcode>(perform(curl.get()));
+
+    long status = 0;
+    curl_easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &status);
+    if (status != 0) result.status = static_cast<int>(status);
+    result.succeeded = code == CURLE_OK && status == kStatusOk;
+    if (code != CURLE_OK) result.error = *error ? error : curl_easy_strerror(code);
+    return result;
+}
+
+int QVHTTPWorker::perform(void* curl) {
+    CURLM* multi = m_multi.get();
+    if (curl_multi_add_handle(multi, curl) != CURLM_OK) return CURLE_FAILED_INIT;
+
+    int count = 0;
+    while (curl_multi_perform(multi, &count) == CURLM_OK && count > 0 && !m_mustQuit) {
+        curl_multi_poll(multi, nullptr, 0, kPollMilliseconds, nullptr);
+    }
+    const CURLMsg* end = curl_multi_info_read(multi, &count);
+    const CURLcode code = end ? end->data.result : CURLE_ABORTED_BY_CALLBACK;
+    curl_multi_remove_handle(multi, curl);
+    return code;
+}
+
+}  // namespace qv

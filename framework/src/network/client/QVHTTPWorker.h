@@ -1,0 +1,65 @@
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "framework/src/network/client/QVHTTPResponse.h"
+
+namespace qv {
+
+/// The thread behind `QVHTTPClient`. It takes and gives plain values, and knows nothing of the engine's objects.
+class QVHTTPWorker {
+public:
+    struct Task {
+        QVHTTPRequest::HttpRequestType type;
+        std::string url;
+        std::vector<std::string> headers;
+        std::string body;
+        std::string cookiesFilePath;
+        long connectTimeout;    ///< Seconds.
+        long transferTimeout;   ///< Seconds.
+        std::int64_t throttle;  ///< Bytes per second; 0 for no limit.
+    };
+
+    struct Result {
+        bool succeeded = false;
+        int status = QVHTTPResponse::kNoStatus;
+        std::string body;
+        std::string error;
+    };
+
+    /// Throws `std::system_error` when the system has no thread to give.
+    QVHTTPWorker();
+    /// Breaks off the transfer under way, and drops the tasks that wait.
+    ~QVHTTPWorker();
+
+    void submit(Task task);
+    /// The oldest result not yet taken. Never waits for a transfer.
+    std::optional<Result> takeResult();
+
+private:
+    void run();
+    std::optional<Task> waitForTask();
+    Result transfer(const Task& task);
+    /// Runs a configured libcurl handle to its end, or until the worker must quit; answers libcurl's code.
+    int perform(void* curl);
+
+    /// A libcurl multi handle, because only that kind can be woken in mid-transfer.
+    std::shared_ptr<void> m_multi;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::deque<Task> m_tasks;
+    std::deque<Result> m_results;
+    std::atomic<bool> m_mustQuit = false;
+    std::thread m_thread;
+};
+
+}  // namespace qv

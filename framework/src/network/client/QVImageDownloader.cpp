@@ -1,0 +1,52 @@
+#include "framework/src/network/client/QVImageDownloader.h"
+
+#include "engine/src/files/Files.h"
+#include "engine/src/render/Picture.h"
+#include "framework/src/network/client/QVHTTPClient.h"
+#include "framework/src/platform/QVDevice.h"
+
+namespace qv {
+
+namespace {
+
+void store(engine::Picture picture, const std::filesystem::path& path) {
+    std::error_code ignored;
+    if (std::filesystem::exists(path, ignored)) return;
+    for (engine::ColorA& pixel : picture.getPixels()) pixel = engine::withAlpha(pixel.rgb());
+    picture.save(path);
+}
+
+}  // namespace
+
+bool isSafeFileName(std::string_view name) {
+    using namespace std::string_view_literals;
+    return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\\0"sv) == std::string_view::npos;
+}
+
+QVImageDownloader::QVImageDownloader(QVImageDownloaderDelegate* delegate, std::string url, std::string fileName)
+    : m_delegate(delegate), m_fileName(std::move(fileName)), m_url(std::move(url)) {
+    if (m_delegate) m_delegate->retain();
+}
+
+QVImageDownloader::~QVImageDownloader() {
+    if (m_delegate) m_delegate->release();
+}
+
+void QVImageDownloader::start() {
+    const auto request = engine::makeRef<QVHTTPRequest>();
+    request->setRequestType(QVHTTPRequest::kHttpGet);
+    request->setResponseCallback(this, [this](QVHTTPResponse* response) { imageDownloaded(response); });
+    request->setUrl(m_url);
+    request->setHeaders({"User-Agent: " + QVDevice::getUserAgent()});
+    QVHTTPClient::getInstance()->send(request);
+}
+
+void QVImageDownloader::imageDownloaded(QVHTTPResponse* response) {
+    const engine::Picture picture = engine::Picture::decode(response->getResponseData()).value_or(engine::Picture());
+    if (response->isSucceed() && !picture.isEmpty() && isSafeFileName(m_fileName)) {
+        store(picture, engine::Files::shared().getWritableFolder() / m_fileName);
+    }
+    if (m_delegate) m_delegate->pictureDownloaded(m_url, picture);
+}
+
+}  // namespace qv

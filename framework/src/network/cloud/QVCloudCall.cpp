@@ -1,0 +1,44 @@
+#include "framework/src/network/cloud/QVCloudCall.h"
+
+#include "framework/src/utils/Strings.h"
+
+namespace qv {
+
+namespace {
+
+std::string formValue(const Json::Value& value) {
+    switch (value.type()) {
+        case Json::intValue:
+        case Json::stringValue:
+            return value.asString();
+        case Json::booleanValue:
+            return value.asBool() ? "1" : "0";
+        default:
+            return {};
+    }
+}
+
+}  // namespace
+
+QVCloudCall::QVCloudCall(std::string method, Json::Value params, QVCloudCallback callback)
+    : m_method(std::move(method)), m_params(std::move(params)), m_callback(std::move(callback)) {}
+
+std::string QVCloudCall::convertParametersForSingleRequest() const {
+    std::string form = "method=" + m_method;
+    if (!m_params.isObject()) return form;
+    for (const std::string& name : m_params.getMemberNames()) {
+        std::string value = formValue(m_params[name]);
+        escapeValue(value);
+        form += '&' + name + '=' + value;
+    }
+    return form;
+}
+
+Json::Value QVCloudCall::convertParametersForBatchRequest() const {
+    Json::Value element;
+    element["method"] = m_method;
+    element["params"] = m_params;
+    return element;
+}
+
+}  // namespace qv

@@ -1,0 +1,282 @@
+// Logging in and working the queue. QVCloudConnectorCalls.cpp builds the calls, and QVCloudConnectorSync.cpp
+// synchronises the save.
+
+#include "framework/src/network/cloud/QVCloudConnector.h"
+
+#include "engine/src/core/NotificationCenter.h"
+#include "engine/src/core/Scheduler.h"
+#include "engine/src/core/Values.h"
+#include "framework/src/data/Json.h"
+#include "framework/src/network/client/QVHTTPClient.h"
+#include "framework/src/network/cloud/QVCloudConflictPopup.h"
+#include "framework/src/network/cloud/QVCloudError.h"
+#include "framework/src/network/cloud/QVCloudLog.h"
+#include "framework/src/network/cloud/QVCloudRequestQueue.h"
+#include "framework/src/network/cloud/QVCloudUserDataDocument.h"
+#include "framework/src/platform/QVInitializer.h"
+#include "framework/src/platform/QVNetworkManager.h"
+#include "framework/src/platform/QVNotification.h"
+#include "framework/src/platform/QVSharedInfos.h"
+#include "framework/src/platform/Settings.h"
+#include "framework/src/utils/Log.h"
+#include "framework/src/utils/Sha1.h"
+
+namespace qv {
+
+namespace {
+
+constexpr float kOfflineRetrySeconds = 1;
+
+const std::string& hostOf(QVCloudConnector::QVCloudConnectorArch arch) {
+    switch (arch) {
+        case QVCloudConnector::kCloudArchDev:
+            return settings().devServiceHost;
+        case QVCloudConnector::kCloudArchPreprod:
+            return settings().preprodServiceHost;
+        default:
+            return settings().serviceHost;
+    }
+}
+
+bool isLogin(const QVCloudRequest& request) {
+    return request.getType() == QVCloudRequest::kCloudRequestAuth;
+}
+
+void post(const char* notification, const std::string& text) {
+    engine::NotificationCenter::shared().post(notification, engine::makeRef<engine::String>(text));
+}
+
+}  // namespace
+
+QVCloudConnector::QVCloudConnector(std::string appId, std::string apiKey, QVCloudConnectorArch arch,
+                                   std::string appPath, const std::string& queueFileName,
+                                   const std::string& queueFileKey)
+    : m_arch(arch),
+      m_appPath(std::move(appPath)),
+      m_appId(std::move(appId)),
+      m_apiKey(std::move(apiKey)),
+      m_authURL(makeURL("auth")),
+      m_callURL(makeURL("call")),
+      m_queue(std::make_unique<QVCloudRequestQueue>(queueFileName, queueFileKey)) {
+    QVInitializer::requireInitialized();
+    m_queue->load();
+    m_userDataDocument = std::make_unique<QVCloudUserDataDocument>(
+        QVCloudUserDataDocument::kDefaultUserDataDocumentFileName, settings().defaultDocumentKey);
+    m_userDataDocument->load();
+
+    const auto observe = [this](std::string_view name, engine::NotificationCenter::Observer observer) {
+        m_observations.push_back(engine::NotificationCenter::shared().observe(name, std::move(observer)));
+    };
+    observe(kCheckForNIDChangeNotification,
+            [this](Object* identity) { checkForNIDChange(dynamic_cast<engine::Dictionary*>(identity)); });
+    observe(QVCloudConflictPopup::kUseLocalDataNotification, [this](Object*) { useLocalDataToSolveConflict(); });
+    observe(QVCloudConflictPopup::kUseDistantDataNotification, [this](Object*) { useDistantDataToSolveConflict(); });
+    observe(QVCloudConflictPopup::kCloseNotification, [this](Object*) { finalizeSynchronization(); });
+    observe(QVNotification::kSendRemoteNotificationTokenNotification,
+            [this](Object* token) { sendRemoteNotificationToken(dynamic_cast<engine::String*>(token)); });
+
+    processQueue();
+}
+
+QVCloudConnector::~QVCloudConnector() = default;
+
+std::string QVCloudConnector::makeURL(const char* endpoint) const {
+    return "http://" + hostOf(m_arch) + '/' + m_appPath + "/cloud/" + endpoint;
+}
+
+void QVCloudConnector::setUserDataDocument(std::unique_ptr<QVCloudUserDataDocument> document) {
+    if (document) m_userDataDocument = std::move(document);
+}
+
+std::string QVCloudConnector::computeHash(const std::string& text) {
+    return sha1Hex(text);
+}
+
+QVCloudRequest QVCloudConnector::createRequest(const QVCloudCall& call, bool isSaved) {
+    return createRequest(std::vector{call}, isSaved);
+}
+
+QVCloudRequest QVCloudConnector::createRequest(const std::vector<QVCloudCall>& calls, bool isSaved) {
+    QVCloudRequest request(QVCloudRequest::kCloudRequestCall);
+    request.getCalls() = calls;
+    request.setIsSaved(isSaved);
+    return request;
+}
+
+void QVCloudConnector::addAndProcessRequest(const QVCloudRequest& request) {
+    m_queue->addRequest(request);
+    processQueue();
+}
+
+void QVCloudConnector::processQueue() {
+    engine::Scheduler& scheduler = engine::Scheduler::shared();
+    if (!QVNetworkManager::getIsConnectedToNetwork()) {
+        m_offlineTimer = scheduler.schedule([this](float) { processQueue(); }, kOfflineRetrySeconds);
+        return;
+    }
+    m_offlineTimer.cancel();
+
+    if (!m_queue->getIsProcessing() && m_queue->getSize() > 0) sessionAuth();
+    QVCloudRequest* request = m_queue->getNextRequest();
+    if (!request) return;
+
+    if (m_timeElapsedSinceLastRequest < static_cast<float>(request->getProcessDelay())) {
+        m_queue->currentRequestIsFinished();
+        if (!m_frameStep.isActive()) m_frameStep = scheduler.schedule([this](float dt) { update(dt); });
+        return;
+    }
+    m_frameStep.cancel();
+    sendRequest(*request, isLogin(*request) ? m_authURL : m_callURL);
+}
+
+void QVCloudConnector::update(float dt) {
+    m_timeElapsedSinceLastRequest += dt;
+    processQueue();
+}
+
+void QVCloudConnector::sessionAuth() {
+    // A login that failed keeps the delay it has earned, and still goes before anything put on top of it.
+    if (m_token || m_queue->moveRequestToTop(isLogin)) return;
+
+    Json::Value params;
+    params["key"] = m_apiKey;
+    params["device"] = m_userDataDocument->getDevice();
+    params["nid"] = m_userDataDocument->getNID();
+    QVCloudRequest login(QVCloudRequest::kCloudRequestAuth);
+    login.addCall(makeCall("", params, &QVCloudConnector::sessionAuthCallback));
+    login.setProcessDelay(0);
+    m_queue->addRequestOnTop(login);
+}
+
+void QVCloudConnector::sessionAuthCallback(const std::string& text) {
+    const Json::Value reply = json::parse(text).value_or(Json::nullValue);
+    m_token = json::get<std::string>(reply, "token");
+
+    const std::optional<std::string> zpid = json::get<std::string>(reply, "zpid");
+    if (!zpid || *zpid == m_userDataDocument->getZPID()) return;
+    QVSharedInfos::setZPID(*zpid);
+    m_userDataDocument->setZPID(*zpid);
+    m_userDataDocument->save(false);
+    post(kZPIDDidChangeNotification, *zpid);
+}
+
+void QVCloudConnector::sendRequest(QVCloudRequest& request, const std::string& address) {
+    const std::string stamp = std::to_string(request.getRequestStamp());
+    std::string body = request.getFormattedRequestData() + "&appid=" + m_appId;
+    if (m_token) body += "&token=" + *m_token;
+    body += "&t=" + stamp + "&h=" + computeHash(stamp + settings().signingSecret);
+    if (s_isLogEnabled) log("======= Call =======\n%s\n====================", maskSecretsInForm(body).c_str());
+
+    m_isReplyUnwanted = false;
+    const auto http = engine::makeRef<QVHTTPRequest>();
+    http->setRequestType(QVHTTPRequest::kHttpPost);
+    http->setRequestData(body.data(), body.size());
+    http->setUrl(address);
+    http->setResponseCallback(this, [this](QVHTTPResponse* response) { requestFinished(response); });
+    http->setUserData(&request);
+    QVHTTPClient::getInstance()->send(http);
+}
+
+void QVCloudConnector::requestFinished(QVHTTPResponse* response) {
+    m_timeElapsedSinceLastRequest = 0;
+    const std::string& body = response->getResponseData();
+    if (s_isLogEnabled) log("======= Response =======\n%s\n====================", maskSecretsInJson(body).c_str());
+    if (m_isReplyUnwanted) return proceedToNextRequest(true);
+
+    QVCloudRequest& request = *static_cast<QVCloudRequest*>(response->getHttpRequest()->getUserData());
+    const Json::Value reply = json::parse(body).value_or(Json::nullValue);
+    if (reply.isObject()) {
+        std::vector<Json::Value> replies;
+        if (!checkBatch(reply, replies)) replies = {reply};
+        if (processCallbacks(request, replies)) return proceedToNextRequest(true);
+    }
+
+    request.setProcessDelay(request.getProcessDelay() + 1);
+    const bool movesToEnd =
+        reply.isObject() ? request.getMoveToEndOnBadResponseError() : request.getMoveToEndOnResponseParsingError();
+    if (movesToEnd && !isLogin(request)) m_queue->moveCurrentRequestToEnd();
+    proceedToNextRequest(false);
+}
+
+bool QVCloudConnector::checkBatch(const Json::Value& reply, std::vector<Json::Value>& replies) {
+    if (reply["type"] != "call" || reply["method"] != "batch" || !reply.isMember("results") ||
+        reply.isMember("error")) {
+        return false;
+    }
+    for (const Json::Value& result : json::array(reply, "results")) replies.push_back(result);
+    return true;
+}
+
+bool QVCloudConnector::processCallbacks(QVCloudRequest& request, const std::vector<Json::Value>& replies) {
+    std::vector<QVCloudCall>& calls = request.getCalls();
+    for (size_t i = 0; i < std::min(calls.size(), replies.size()); ++i) {
+        const Json::Value& reply = replies[i];
+        if (!reply.isObject()) continue;
+        if (reply.isMember("error")) {
+            if (!handleCallError(calls[i], reply)) continue;
+        } else if (const QVCloudCallback& callback = calls[i].getCallback()) {
+            callback(json::compact(reply) + '\n');
+        }
+        calls[i].markAsDone();
+    }
+    std::erase_if(calls, [](const QVCloudCall& call) { return call.getIsDone(); });
+    return calls.empty();
+}
+
+bool QVCloudConnector::handleCallError(const QVCloudCall& call, const Json::Value& reply) {
+    const char* method = call.getMethod().c_str();
+    switch (json::get<int>(reply, "code").value_or(0)) {
+        case kCloudErrorMissingMethod:
+            if (s_isLogEnabled) log("Callback cancelled due to missing method name.");
+            return true;
+        case kCloudErrorUnknownMethod:
+            if (s_isLogEnabled) log("Callback cancelled due to unknown method: %s.", method);
+            return true;
+        case kCloudErrorMissingArgument:
+            if (s_isLogEnabled) log("Callback cancelled due to missing argument for method: %s.", method);
+            return true;
+        case kCloudErrorInvalidToken:
+            if (s_isLogEnabled) log("Session closed due to invalid cloud token.");
+            m_token.reset();
+            return false;
+        case kCloudErrorInvalidFBToken:
+            if (s_isLogEnabled) log("%s callback cancelled due to invalid FB token.", method);
+            post(kFBTokenInvalidNotification, method);
+            return true;
+        default:
+            return false;
+    }
+}
+
+void QVCloudConnector::proceedToNextRequest(bool succeeded) {
+    if (succeeded) m_queue->removeCurrentRequest();
+    m_queue->currentRequestIsFinished();
+    processQueue();
+}
+
+void QVCloudConnector::checkForNIDChange(engine::Dictionary* identity) {
+    const auto* id = identity ? identity->get<engine::String>("id") : nullptr;
+    if (!id || id->getValue() == m_userDataDocument->getNID()) return;
+
+    if (const auto* device = identity->get<engine::String>("device")) {
+        QVSharedInfos::setDevice(device->getValue());
+        m_userDataDocument->setDevice(device->getValue());
+    }
+    if (const auto* name = identity->get<engine::String>("name")) m_userDataDocument->setUserName(name->getValue());
+    QVSharedInfos::setNID(id->getValue());
+    m_userDataDocument->setNID(id->getValue());
+    m_userDataDocument->save(false);
+
+    m_token.reset();
+    abandonSynchronization();
+    if (const char* token = QVNotification::sharedManager()->getToken()) {
+        addAndProcessRequest(createRequest(setNotificationToken(token), false));
+    }
+    synchronize();
+}
+
+void QVCloudConnector::sendRemoteNotificationToken(engine::String* token) {
+    if (token) addAndProcessRequest(createRequest(setNotificationToken(token->getValue()), false));
+}
+
+}  // namespace qv
