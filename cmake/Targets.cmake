@@ -32,6 +32,7 @@ endfunction()
 # every case fresh singletons.
 function(plumeo_tests name folder)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*Test.cpp)
+    list(FILTER sources EXCLUDE REGEX "/support/")
     if(NOT sources)
         return()
     endif()

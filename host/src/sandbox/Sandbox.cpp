@@ -4,12 +4,16 @@
 #include "engine/src/bridge/InterstitialBridge.h"
 #include "host/src/sandbox/AnalyticsService.h"
 #include "host/src/sandbox/BillingService.h"
+#include "host/src/sandbox/DeviceServices.h"
 #include "host/src/sandbox/FacebookService.h"
 #include "host/src/sandbox/InterstitialService.h"
 
 namespace host {
 
 Sandbox::Sandbox(const SandboxSettings& settings) {
+    add<DeviceService>("device");
+    add<NetworkService>("network", settings);
+    add<NotificationService>("notification");
     add<BillingService>("billing", !settings.offline);
     add<FacebookService>("facebook", !settings.offline);
     add<AnalyticsService>("googleanalytics", "Analytics");

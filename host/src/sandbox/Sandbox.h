@@ -17,7 +17,8 @@ public:
 };
 
 struct SandboxSettings {
-    bool offline = false;  ///< The device is to behave as if it had no network.
+    bool offline = false;     ///< The device is to behave as if it had no network.
+    bool opensLinks = false;  ///< In the browser; otherwise they are only logged.
 };
 
 /// Every service behind the bridge, connected for as long as the sandbox lives.

@@ -1,0 +1,74 @@
+#include "framework/src/data/Json.h"
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <type_traits>
+
+namespace qv::json {
+namespace {
+
+const Json::Value& ofType(const Json::Value& value, Json::ValueType type) {
+    return value.type() == type ? value : Json::Value::nullSingleton();
+}
+
+}  // namespace
+
+std::optional<Json::Value> parse(std::string_view text) {
+    try {
+        Json::Value value;
+        if (Json::Reader().parse(text.data(), text.data() + text.size(), value)) return value;
+    } catch (const Json::Exception&) {
+        // Nested deeper than the reader allows.
+    }
+    return std::nullopt;
+}
+
+std::string styled(const Json::Value& value) {
+    return Json::StyledWriter().write(value);
+}
+
+std::string compact(const Json::Value& value) {
+    Json::FastWriter writer;
+    writer.omitEndingLineFeed();
+    return writer.write(value);
+}
+
+const Json::Value& member(const Json::Value& parent, std::string_view key) {
+    const Json::Value* found = parent.isObject() ? parent.find(key.data(), key.data() + key.size()) : nullptr;
+    return found ? *found : Json::Value::nullSingleton();
+}
+
+const Json::Value& object(const Json::Value& parent, std::string_view key) {
+    return ofType(member(parent, key), Json::objectValue);
+}
+
+const Json::Value& array(const Json::Value& parent, std::string_view key) {
+    return ofType(member(parent, key), Json::arrayValue);
+}
+
+Json::Value& makeObject(Json::Value& value) {
+    if (!value.isObject()) value = Json::Value(Json::objectValue);
+    return value;
+}
+
+template <class T>
+std::optional<T> as(const Json::Value& value) {
+    if constexpr (std::is_floating_point_v<T>) {
+        if (value.isNumeric() && std::abs(value.asDouble()) <= std::numeric_limits<T>::max()) return value.as<T>();
+    } else {
+        if (value.is<T>()) return value.as<T>();
+    }
+    return std::nullopt;
+}
+
+template std::optional<bool> as(const Json::Value&);
+template std::optional<int> as(const Json::Value&);
+template std::optional<unsigned> as(const Json::Value&);
+template std::optional<int64_t> as(const Json::Value&);
+template std::optional<uint64_t> as(const Json::Value&);
+template std::optional<float> as(const Json::Value&);
+template std::optional<double> as(const Json::Value&);
+template std::optional<std::string> as(const Json::Value&);
+
+}  // namespace qv::json

@@ -1,0 +1,55 @@
+#include "framework/src/utils/Strings.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <memory>
+
+namespace qv {
+namespace {
+
+constexpr size_t kFormatBufferBytes = 102400;
+
+}  // namespace
+
+std::vector<std::string> split(std::string_view text, char delimiter) {
+    std::vector<std::string> pieces;
+    while (!text.empty()) {
+        const size_t end = std::min(text.find(delimiter), text.size());
+        pieces.emplace_back(text.substr(0, end));
+        text.remove_prefix(std::min(end + 1, text.size()));
+    }
+    return pieces;
+}
+
+std::string replace(std::string_view text, std::string_view searched, std::string_view replacement) {
+    std::string result(text);
+    if (const size_t at = result.find(searched); at != std::string::npos) {
+        result.replace(at, searched.size(), replacement);
+    }
+    return result;
+}
+
+std::string createWithFormat(const char* format, ...) {
+    thread_local std::array<char, kFormatBufferBytes> buffer;
+    va_list arguments;
+    va_start(arguments, format);
+    const std::string_view text = formatInto(buffer, format, arguments);
+    va_end(arguments);
+    return std::string(text);
+}
+
+std::string_view formatInto(std::span<char> buffer, const char* format, va_list arguments) {
+    if (std::vsnprintf(buffer.data(), buffer.size(), format, arguments) < 0) return "";
+    return buffer.data();
+}
+
+void escapeValue(std::string& text) {
+    const std::unique_ptr<char, decltype(&curl_free)> escaped(
+        curl_easy_escape(nullptr, text.c_str(), static_cast<int>(text.size())), curl_free);
+    text = escaped ? escaped.get() : "";
+}
+
+}  // namespace qv
