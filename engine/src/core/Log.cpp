@@ -63,12 +63,12 @@ void setLogSink(LogSink sink) {
     output().sink = std::move(sink);
 }
 
+void logFailedAssertion(const char* file, const char* function, unsigned line) {
+    log(LogLevel::Error, kAssertionTag, std::string(file) + " function:" + function + " line:" + std::to_string(line));
+}
+
 bool expect(bool condition, std::source_location where) {
-    if (!condition) {
-        log(LogLevel::Error, kAssertionTag,
-            std::string(where.file_name()) + " function:" + where.function_name() +
-                " line:" + std::to_string(where.line()));
-    }
+    if (!condition) logFailedAssertion(where.file_name(), where.function_name(), where.line());
     return condition;
 }
 

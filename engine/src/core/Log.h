@@ -20,6 +20,7 @@ void setLogVerbose(bool verbose);
 /// Sends every line to `sink` instead of stderr; an empty sink restores stderr.
 void setLogSink(LogSink sink);
 
+void logFailedAssertion(const char* file, const char* function, unsigned line);
 /// The engine's assertion: when `condition` is false, logs an error naming the caller and carries on.
 /// Answers `condition`.
 bool expect(bool condition, std::source_location where = std::source_location::current());

@@ -25,7 +25,7 @@ public:
     bool isTouchEnabled() const { return m_isTouchEnabled; }
     void setTouchEnabled(bool enabled);
     TouchMode getTouchMode() const { return m_touchMode; }
-    void setTouchMode(TouchMode mode);
+    void setTouchMode(TouchMode mode) { m_touchMode = mode; }
     /// The lowest value is served first; among equals, the layer that began listening last.
     int getTouchPriority() const { return m_touchPriority; }
     void setTouchPriority(int priority);

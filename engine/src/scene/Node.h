@@ -70,6 +70,8 @@ public:
     bool isShown() const;
     /// Shown, and not cut off at this point of the view by its own clipping or an ancestor's.
     bool isShownAt(Point inView) const;
+    /// Shown at this point of the view, which lies within its content size.
+    bool isTouchedAt(Point inView) const;
     Color getColor() const { return m_color; }
     void setColor(Color color) { m_color = color; }
     std::uint8_t getOpacity() const { return m_opacity; }

@@ -25,7 +25,6 @@ public:
     void onTouchCancelled(const Touch& touch) override;
 
 private:
-    bool isUnder(const Touch& touch) const;
     void setHighlighted(bool highlighted);
 
     Ref<Sprite> m_background;

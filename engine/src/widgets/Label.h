@@ -23,6 +23,8 @@ protected:
     explicit TextNode(std::string text);
 
     TextAlignment getAlignment() const { return m_alignment; }
+    /// The text, cut at its line breaks.
+    std::vector<std::string> getParagraphs() const;
     /// Breaks the text into lines and sets the content size.
     virtual void layOut() = 0;
 

@@ -5,7 +5,6 @@
 namespace engine {
 
 class SpriteFrame;
-class Texture;
 
 /// A colour with channels from 0 to 1.
 struct ColorF {
@@ -52,7 +51,7 @@ struct ParticleSettings {
 /// Sprays particles, from the moment it is on stage. Those already out do not follow the emitter when it moves.
 class ParticleEmitter : public Node {
 public:
-    explicit ParticleEmitter(const ParticleSettings& settings) : m_settings(settings) {}
+    explicit ParticleEmitter(const ParticleSettings& settings = {}) : m_settings(settings) {}
 
     /// Changes apply to the particles born from then on.
     ParticleSettings& settings() { return m_settings; }
@@ -87,13 +86,10 @@ private:
     };
 
     void emit(float dt);
-    Particle makeParticle(Point birthplace);
-    float vary(float value, float variance);
-    ColorF vary(ColorF color, ColorF variance);
+    Particle makeParticle(Point birthplace) const;
 
     ParticleSettings m_settings;
     Ref<SpriteFrame> m_frame;
-    Ref<Texture> m_dot;
     std::vector<Particle> m_particles;
     float m_elapsed = 0;
     /// Particles owed to the emission rate.

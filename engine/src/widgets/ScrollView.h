@@ -66,6 +66,8 @@ protected:
     Point m_scrollDistance;
 
 private:
+    void moveContainer(Point offset);
+    /// Answers whether it was the last.
     bool forgetTouch(const Touch& touch);
     Point getBounceMargin() const;
     Point clampOffset(Point offset, Point min, Point max) const;

@@ -1,0 +1,94 @@
+#include "engine/tests/support/EngineTest.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+
+#include "engine/src/core/Log.h"
+#include "engine/src/core/Random.h"
+#include "engine/src/files/Files.h"
+#include "engine/src/files/Language.h"
+#include "engine/src/input/TouchDispatcher.h"
+#include "engine/src/scene/Stage.h"
+
+namespace engine {
+
+EngineTest::EngineTest() {
+    std::string folder = std::filesystem::temp_directory_path() / "plumeo-test-XXXXXX";
+    if (!mkdtemp(folder.data())) throw std::runtime_error("no temporary folder");
+    m_folder = folder;
+    Files::shared().setWritableFolder(m_folder);
+
+    Clock::install(&m_clock);
+    seedRandom(1);
+    setDeviceLanguage(Language::English);
+    setLogSink([this](LogLevel level, std::string_view, std::string_view line) {
+        m_logLines.emplace_back(line);
+        if (level == LogLevel::Error) m_errorLines.emplace_back(line);
+    });
+
+    Stage::shared().setViewSize({960, 640});
+    Stage::shared().showScene(make<Scene>());
+    Stage::shared().step(0);
+}
+
+EngineTest::~EngineTest() {
+    setLogSink({});
+    Clock::install(nullptr);
+    if (HasFailure()) {
+        for (const std::string& line : m_errorLines) std::cerr << "logged: " << line << '\n';
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(m_folder, ignored);
+}
+
+Scene& EngineTest::scene() const {
+    return *Stage::shared().getRunningScene();
+}
+
+void EngineTest::runFrames(int count, float dt) {
+    for (int frame = 0; frame < count; ++frame) {
+        m_clock.advance(dt);
+        Stage::shared().step(dt);
+    }
+}
+
+void EngineTest::runSeconds(float seconds) {
+    runFrames(static_cast<int>(std::lround(seconds / kFrame)));
+}
+
+bool EngineTest::runUntil(const std::function<bool()>& condition, int maxFrames) {
+    for (int frame = 0; !condition(); ++frame) {
+        if (frame == maxFrames) return false;
+        runFrames();
+    }
+    return true;
+}
+
+void EngineTest::tap(Point point) {
+    drag(point, point, kFrame);
+}
+
+void EngineTest::drag(Point from, Point to, float seconds) {
+    auto& dispatcher = TouchDispatcher::shared();
+    const int frames = std::max(1, static_cast<int>(std::lround(seconds / kFrame)));
+    dispatcher.dispatch(TouchPhase::Began, Touch{0, from});
+    for (int frame = 1; frame <= frames; ++frame) {
+        runFrames();
+        if (from != to) dispatcher.dispatch(TouchPhase::Moved, Touch{0, from + (to - from) * frame / frames});
+    }
+    dispatcher.dispatch(TouchPhase::Ended, Touch{0, to});
+    runFrames();
+}
+
+std::string EngineTest::writeFile(const std::string& name, const std::string& content) const {
+    std::ofstream(m_folder / name, std::ios::binary) << content;
+    return m_folder / name;
+}
+
+int EngineTest::countLogLines(const std::string& text) const {
+    const auto holdsText = [&](const std::string& line) { return line.find(text) != line.npos; };
+    return static_cast<int>(std::ranges::count_if(m_logLines, holdsText));
+}
+
+}  // namespace engine
