@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/src/bridge/Bridge.h"
 #include "engine/src/scene/Scene.h"
 
 namespace engine {
@@ -19,6 +20,7 @@ void Stage::showScene(Scene* scene) {
 void Stage::step(float dt) {
     if (!m_isPaused) {
         dt = std::clamp(dt, 0.f, kLongestFrame);
+        Bridge::shared().deliverAnswers();
         m_actionScheduler.update(dt);
         Scheduler::shared().update(dt);
     }
