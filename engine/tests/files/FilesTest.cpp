@@ -1,0 +1,84 @@
+#include <sys/resource.h>
+
+#include <csignal>
+#include <thread>
+
+#include "engine/src/files/Files.h"
+#include "engine/src/files/Language.h"
+#include "engine/tests/support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+using FilesTest = EngineTest;
+
+TEST_F(FilesTest, SearchesTheSearchPathsInOrderAndThenTheRoot) {
+    std::filesystem::create_directories(m_folder / "first/only-a-folder");
+    std::filesystem::create_directories(m_folder / "second");
+    for (const char* name : {"first/a", "second/a", "second/b", "a", "b", "c"}) writeFile(name, name);
+    Files& files = Files::shared();
+    files.setAssetRoot(m_folder);
+    files.setSearchPaths({"first", m_folder / "second"});
+
+    EXPECT_EQ(files.read("a"), "first/a");
+    EXPECT_EQ(files.read("b"), "second/b");
+    EXPECT_EQ(files.read("c"), "c");
+    EXPECT_EQ(files.read(m_folder / "a"), "a");
+    for (const char* name : {"missing", "only-a-folder", ""}) EXPECT_FALSE(files.find(name)) << name;
+}
+
+TEST_F(FilesTest, AWriteThatFailsHalfwayLeavesTheOldFileWhole) {
+    const auto path = m_folder / "save";
+    const std::string old("old\0bytes", 9);
+    ASSERT_TRUE(writeFileAtomically(path, old));
+
+    // A limit on file sizes stands in for a full disk.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit usual;
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit small = {100, usual.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &small);
+    const bool isWritten = writeFileAtomically(path, std::string(1000, 'x'));
+    setrlimit(RLIMIT_FSIZE, &usual);
+
+    EXPECT_FALSE(isWritten);
+    EXPECT_EQ(readFile(path), old);
+    EXPECT_EQ(countLogLines("Cannot write"), 1);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_folder), {}), 1);
+    EXPECT_FALSE(writeFileAtomically(m_folder / "no-folder/save", "bytes"));
+}
+
+TEST_F(FilesTest, AReaderNeverSeesAMixOfTwoWrites) {
+    const auto path = m_folder / "save";
+    const std::string versions[] = {std::string(200'000, 'a'), std::string(50'000, 'b')};
+    ASSERT_TRUE(writeFileAtomically(path, versions[0]));
+
+    std::atomic<int> writersLeft = 2;
+    const auto write = [&](const std::string& version) {
+        for (int i = 0; i < 15; ++i) EXPECT_TRUE(writeFileAtomically(path, version));
+        --writersLeft;
+    };
+    const std::jthread first(write, versions[0]), second(write, versions[1]);
+    while (writersLeft > 0) {
+        const auto bytes = readFile(path);
+        ASSERT_TRUE(bytes == versions[0] || bytes == versions[1]);
+    }
+}
+
+TEST(LanguageTest, FollowsTheLocaleUntilOneIsChosen) {
+    const std::tuple<const char*, const char*, Language> cases[] = {
+        {"", "fr_CA.UTF-8", Language::French}, {"de", "fr_FR", Language::German}, {"", "es@euro", Language::Spanish},
+        {"C", "it_IT", Language::English},     {"", "fry_NL", Language::English}, {"", "", Language::English},
+    };
+    unsetenv("LC_MESSAGES");
+    for (const auto& [all, lang, language] : cases) {
+        setenv("LC_ALL", all, 1);
+        setenv("LANG", lang, 1);
+        EXPECT_EQ(getDeviceLanguage(), language) << all << ", " << lang;
+    }
+    setDeviceLanguage(Language::Italian);
+    EXPECT_EQ(getLanguageCode(getDeviceLanguage()), "it");
+}
+
+}  // namespace
+}  // namespace engine

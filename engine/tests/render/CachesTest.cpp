@@ -1,0 +1,102 @@
+#include "engine/src/files/Files.h"
+#include "engine/src/render/Picture.h"
+#include "engine/src/render/SpriteFrameCache.h"
+#include "engine/src/render/TextureCache.h"
+#include "engine/tests/support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+class CachesTest : public EngineTest {
+protected:
+    static constexpr size_t kPictureBytes = 32 * 32 * 4;
+
+    CachesTest() { Files::shared().setSearchPaths({m_folder}); }
+
+    void writePicture(const std::string& name, int side = 32) {
+        ASSERT_TRUE(Picture(side, side).save(m_folder / name));
+    }
+
+    void writeAtlas(const std::string& name) {
+        writePicture(name + ".png");
+        std::string frame;
+        for (const auto& [key, value] : std::map<std::string, std::string>{{"x", "1"},
+                                                                           {"y", "2"},
+                                                                           {"width", "10"},
+                                                                           {"height", "20"},
+                                                                           {"left", "3"},
+                                                                           {"top", "4"},
+                                                                           {"sourceWidth", "50"},
+                                                                           {"sourceHeight", "60"}}) {
+            frame += "<key>" + key + "</key><integer>" + value + "</integer>";
+        }
+        writeFile(name + ".plist", "<plist><dict><key>texture</key><string>" + name + ".png</string>" +
+                                       "<key>frames</key><dict><key>bird.png</key><dict>" + frame +
+                                       "</dict></dict></dict></plist>");
+    }
+
+    TextureCache& m_textures = TextureCache::shared();
+    SpriteFrameCache& m_frames = SpriteFrameCache::shared();
+};
+
+TEST_F(CachesTest, AnAtlasKeepsItsFramesWhenLoadedTwiceAndTheyOutliveIt) {
+    writeAtlas("game");
+    ASSERT_TRUE(m_frames.addAtlas("game.plist"));
+    const Ref<SpriteFrame> frame = m_frames.getFrame("bird.png");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->getRect(), (Rect{{1, 2}, {10, 20}}));
+    EXPECT_EQ(frame->getOffset(), (Point{3, 36}));
+    EXPECT_EQ(frame->getSize(), (Size{50, 60}));
+
+    m_frames.addAtlas("game.plist");
+    EXPECT_EQ(m_frames.getFrame("bird.png"), frame);
+
+    m_frames.removeAtlas("game.plist");
+    m_textures.clear();
+    runFrames();
+    EXPECT_EQ(m_frames.findFrame("bird.png"), nullptr);
+    EXPECT_EQ(frame->getTexture()->getSize(), (Size{32, 32}));
+}
+
+TEST_F(CachesTest, ANameInTwoAtlasesLastsUntilBothAreRemoved) {
+    for (const std::string name : {"first", "second"}) {
+        writeAtlas(name);
+        m_frames.addAtlas(name + ".plist");
+    }
+    EXPECT_EQ(m_frames.getFrame("bird.png")->getTexture(), m_textures.get("first.png"));
+    m_frames.removeAtlas("first.plist");
+    EXPECT_EQ(m_frames.getFrame("bird.png")->getTexture(), m_textures.get("second.png"));
+}
+
+TEST_F(CachesTest, WhatIsMissingIsNamedOnce) {
+    writeFile("broken.plist", "<plist><dict>");
+    EXPECT_FALSE(m_frames.addAtlas("broken.plist"));
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(m_frames.getFrame("ghost.png"), nullptr);
+        EXPECT_EQ(m_frames.findFrame("quiet.png"), nullptr);
+        EXPECT_EQ(m_textures.get("absent.png"), nullptr);
+    }
+    EXPECT_EQ(m_errorLines.size(), 3u);
+    for (const char* name : {"broken.plist", "ghost.png", "absent.png"}) EXPECT_EQ(countLogLines(name), 1) << name;
+}
+
+TEST_F(CachesTest, OnlyTheIdleTexturesBeyondTheBudgetAreReadAgain) {
+    m_textures.setIdleBudget(kPictureBytes);
+    const std::string names[] = {"held.png", "old.png", "recent.png", "new.png"};
+    for (const std::string& name : names) writePicture(name);
+    const Ref<Texture> held = m_textures.get("held.png");
+    for (const std::string& name : names) {
+        m_textures.get(name);
+        runFrames();
+    }
+
+    for (const std::string& name : names) writePicture(name, 8);
+    EXPECT_EQ(m_textures.get("held.png"), held);
+    EXPECT_EQ(m_textures.get("recent.png")->getSize().width, 32);
+    EXPECT_EQ(m_textures.get("old.png")->getSize().width, 8);
+    m_textures.remove("held.png");
+    EXPECT_EQ(m_textures.get("held.png")->getSize().width, 8);
+}
+
+}  // namespace
+}  // namespace engine

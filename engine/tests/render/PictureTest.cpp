@@ -1,0 +1,66 @@
+#include <gmock/gmock.h>
+
+#include "engine/src/files/Files.h"
+#include "engine/src/render/Picture.h"
+#include "engine/tests/support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+using PictureTest = EngineTest;
+
+constexpr ColorA kOrange = {250, 100, 10, 255};
+
+/// An uncompressed grey TIFF, one pixel high.
+std::string makeTiff(int width, char grey) {
+    const std::pair<int, int> tags[] = {{256, width}, {257, 1}, {258, 8}, {262, 1}, {273, 86}, {279, width}};
+    std::vector<int> halfWords = {0x4949, 42, 8, 0, std::size(tags)};
+    for (const auto& [tag, value] : tags) halfWords.insert(halfWords.end(), {tag, 3, 1, 0, value, 0});
+    halfWords.insert(halfWords.end(), {0, 0});
+    std::string bytes;
+    for (const int halfWord : halfWords) bytes += {static_cast<char>(halfWord), static_cast<char>(halfWord >> 8)};
+    return bytes + std::string(width, grey);
+}
+
+TEST_F(PictureTest, TheExtensionChoosesTheFormatAndTheBytesTellIt) {
+    Picture picture(24, 16, kOrange);
+    picture.at(1, 0) = {1, 2, 3, 4};
+    ASSERT_TRUE(picture.save(m_folder / "a.png"));
+    ASSERT_TRUE(picture.save(m_folder / "a.JPG"));
+    EXPECT_FALSE(picture.save(m_folder / "a.gif"));
+    EXPECT_FALSE(Picture().save(m_folder / "empty.png"));
+
+    const Picture png = Picture::load(m_folder / "a.png").value();
+    EXPECT_THAT(png.getPixels(), testing::ElementsAreArray(picture.getPixels()));
+
+    const std::string jpegBytes = readFile(m_folder / "a.JPG").value();
+    EXPECT_TRUE(jpegBytes.starts_with("\xff\xd8"));
+    const Picture jpeg = Picture::decode(jpegBytes).value();
+    EXPECT_EQ(jpeg.getSize(), (Size{24, 16}));
+    EXPECT_NEAR(jpeg.at(20, 12).r, kOrange.r, 4);
+    EXPECT_NEAR(jpeg.at(20, 12).b, kOrange.b, 4);
+
+    EXPECT_EQ(Picture::decode(makeTiff(3, 77)).value().at(2, 0), (ColorA{77, 77, 77, 255}));
+}
+
+TEST_F(PictureTest, RefusesOtherFormatsAndHugePictures) {
+    const Picture wide(Picture::kMaxSide + 1, 1, kOrange);
+    for (const std::string& bytes :
+         {std::string(), std::string("<html>404</html>"), std::string("P6 1 1 255 abc"), makeTiff(wide.getWidth(), 0),
+          wide.encode(Picture::Encoding::Png).value(), wide.encode(Picture::Encoding::Jpeg).value()}) {
+        EXPECT_FALSE(Picture::decode(bytes)) << bytes.substr(0, 4);
+    }
+}
+
+TEST_F(PictureTest, AFileCutAnywhereGivesItsTrueSizeOrNothing) {
+    const Picture picture(8, 1, kOrange);
+    for (const std::string& whole : {picture.encode(Picture::Encoding::Png).value(),
+                                     picture.encode(Picture::Encoding::Jpeg).value(), makeTiff(8, 0)}) {
+        for (size_t length = 0; length < whole.size(); ++length) {
+            EXPECT_EQ(Picture::decode(whole.substr(0, length)).value_or(picture).getSize(), picture.getSize());
+        }
+    }
+}
+
+}  // namespace
+}  // namespace engine

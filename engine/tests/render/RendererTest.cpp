@@ -1,0 +1,75 @@
+#include "engine/src/render/NullRenderer.h"
+#include "engine/src/render/Texture.h"
+#include "engine/src/window/Window.h"
+#include "engine/tests/support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+using RendererTest = EngineTest;
+
+constexpr Size kView = {100, 60};
+
+Quad makeQuad(Rect rect, ColorA color = {}) {
+    return {{{{rect.minX(), rect.minY()}, color, {0, 1}},
+             {{rect.maxX(), rect.minY()}, color, {1, 1}},
+             {{rect.maxX(), rect.maxY()}, color, {1, 0}},
+             {{rect.minX(), rect.maxY()}, color, {0, 0}}}};
+}
+
+TEST_F(RendererTest, QuadsShareACallUntilTheTextureOrTheBlendChanges) {
+    NullRenderer renderer;
+    const Texture* atlas = Texture::create(Picture(2, 2));
+    const Texture* other = Texture::create(Picture(2, 2));
+    const Quad seen = makeQuad({{-5, -5}, {10, 10}});
+
+    renderer.beginFrame(kView);
+    renderer.drawQuad(atlas, seen);
+    renderer.drawQuad(other, makeQuad({{100, 0}, {10, 10}}));
+    renderer.drawQuad(other, makeQuad({{0, 0}, {10, 10}}, withAlpha(kWhite, 0)));
+    renderer.drawQuad(atlas, seen);
+    renderer.drawQuad(atlas, seen, Blend::Additive);
+    renderer.drawQuad(other, seen, Blend::Additive);
+    renderer.endFrame();
+
+    EXPECT_EQ(renderer.getDrawnQuads().size(), 4u);
+    EXPECT_EQ(renderer.getDrawCallCount(), 3);
+}
+
+TEST_F(RendererTest, RealPixelsAreUprightBlendedAndClipped) {
+    constexpr ColorA kRed = {255, 0, 0, 255};
+    constexpr ColorA kBlue = {0, 0, 255, 255};
+    Picture flag(20, 20, kBlue);
+    std::ranges::fill(flag.getPixels().first(20 * 10), kRed);
+
+    // Declared first, so that it outlives the window's renderer.
+    Ref<Texture> texture;
+    const Window window("Test", kView, Window::Mode::Offscreen);
+    texture = Texture::create(flag);
+    Renderer& renderer = Renderer::shared();
+    renderer.beginFrame(kView);
+    renderer.drawQuad(texture, makeQuad({{0, 0}, {20, 20}}));
+    renderer.drawQuad(nullptr, makeQuad({{10, 0}, {10, 10}}, kRed), Blend::Additive);
+    renderer.pushClip({{40, 10}, {30, 30}});
+    renderer.pushClip({{60, 30}, {30, 30}});
+    renderer.drawQuad(nullptr, makeQuad({{}, kView}, kRed));
+    renderer.popClip();
+    renderer.pushClip({{0, 0}, {5, 5}});
+    renderer.drawQuad(nullptr, makeQuad({{}, kView}));
+    renderer.popClip();
+    renderer.popClip();
+    renderer.drawQuad(nullptr, makeQuad({{90, 50}, {10, 10}}, withAlpha(kWhite, 51)));
+    renderer.endFrame();
+
+    const Picture view = window.capture();
+    const std::tuple<int, int, Color> expected[] = {
+        {5, 15, kRed.rgb()}, {2, 2, kBlue.rgb()}, {15, 5, {255, 0, 255}}, {60, 30, kRed.rgb()}, {69, 39, kRed.rgb()},
+        {59, 35, kBlack},    {70, 35, kBlack},    {65, 29, kBlack},       {65, 40, kBlack},     {95, 55, {51, 51, 51}},
+    };
+    for (const auto& [x, y, color] : expected) {
+        EXPECT_EQ(view.at(x, view.getHeight() - 1 - y).rgb(), color) << x << ", " << y;
+    }
+}
+
+}  // namespace
+}  // namespace engine

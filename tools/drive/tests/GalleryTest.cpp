@@ -1,0 +1,153 @@
+#include <gmock/gmock.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <csignal>
+#include <thread>
+
+#include "engine/src/scene/Stage.h"
+#include "engine/tests/support/EngineTest.h"
+#include "host/src/Play.h"
+#include "tools/drive/src/Script.h"
+#include "tools/drive/tests/support/Gallery.h"
+
+namespace drive {
+namespace {
+
+using engine::Color;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class GalleryTest : public engine::EngineTest {
+protected:
+    void launch(Rendering rendering = Rendering::None) {
+        m_driver.emplace(std::make_unique<GalleryApplication>(m_events), m_options, rendering);
+    }
+
+    std::string run(const std::string& script) {
+        std::istringstream input(script);
+        std::ostringstream output;
+        runScript(*m_driver, input, output);
+        return output.str();
+    }
+
+    host::Options m_options = {.dataFolder = m_folder, .offline = true, .startTime = 1000};
+    std::vector<std::string> m_events;
+    std::optional<Driver> m_driver;
+};
+
+TEST_F(GalleryTest, AScriptTouchesAndReadsWhatIsVisible) {
+    launch();
+    const std::string output = run(R"(# A comment, then a blank line.
+
+        frames 1
+        press crown
+        press items_icons/crown.png
+        tap 220 320
+        tap 375 175
+        drag 500 400 900 300 0.25
+        texts)");
+
+    EXPECT_THAT(m_events, ElementsAre("crown", "crown", "tapped row 0", "swiped to 900,300"));
+    EXPECT_EQ(output, R"(["swiped to 900,300","1234 m","Où ça? Größe, señor, perché: a text that wraps",)"
+                      R"("Leave","row 0","row 1","row 2"])"
+                      "\n");
+    EXPECT_THAT(run("state"), testing::ContainsRegex(R"("objects":[1-9][0-9]+,.*"screen":0\})"));
+    EXPECT_THAT(m_errorLines, IsEmpty());
+}
+
+TEST_F(GalleryTest, BothClocksMoveWithTheFramesAlone) {
+    launch();
+    run("frames 117\nsleep 0.05");
+    EXPECT_NEAR(engine::monotonicTime(), 2, 1e-6);
+    EXPECT_NEAR(engine::wallTime(), 1002, 1e-6);
+}
+
+TEST_F(GalleryTest, ACommandThatCannotBeDoneSaysWhy) {
+    launch(Rendering::Offscreen);
+    const std::pair<std::string, std::string> cases[] = {
+        {"frames 1\nfly", "line 2 (fly): unknown command"},
+        {"tap 1", "expected \"tap X Y\""},
+        {"state now", "expected \"state\""},
+        {"frames -1", "bad number"},
+        {"frames 1.5", "bad number"},
+        {"tap nan 0", "bad number"},
+        {"press beans", "no visible button"},
+        {"until 8,11 5", "the screen is 0 after 5 frames"},
+        {"shot " + m_folder.string() + "/no/folder.png", "cannot write"},
+    };
+    for (const auto& [script, reason] : cases) {
+        EXPECT_THAT([&] { run(script); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr(reason)));
+    }
+}
+
+TEST_F(GalleryTest, AShotShowsTheLayoutUprightScrolledAndClipped) {
+    launch(Rendering::Offscreen);
+    const std::string file = m_folder / "a shot.png";
+    run("frames 20\ndrag 240 120 90 120 1\ndrag 500 420 900 330 0.3\nshot \"" + file + '"');
+
+    const engine::Picture shot = engine::Picture::load(file).value();
+    ASSERT_EQ(shot.getSize(), m_options.viewSize);
+    const auto colorAt = [&](int x, int y) { return shot.at(x, shot.getHeight() - 1 - y).rgb(); };
+    EXPECT_EQ(colorAt(10, 630), (Color{0x0b, 0x57, 0x89}));
+    EXPECT_EQ(colorAt(55, 120), (Color{0xf0, 0x44, 0x3a}));
+    EXPECT_EQ(colorAt(245, 120), (Color{0x6c, 0xc9, 0x3f}));
+    // Beside the scroll view only the sky shows, which pales towards the ground.
+    EXPECT_EQ(colorAt(45, 120), colorAt(255, 120));
+    EXPECT_GT(colorAt(5, 5).r, colorAt(5, 550).r + 80);
+}
+
+/// An X server of the test's own, named by DISPLAY while it lives.
+class VirtualDisplay {
+public:
+    VirtualDisplay() {
+        int ends[2];
+        if (pipe(ends) != 0) throw std::runtime_error("no pipe");
+        const std::string writeEnd = std::to_string(ends[1]);
+        const char* command[] = {"Xvfb", "-displayfd",  writeEnd.c_str(), "-screen",
+                                 "0",    "1280x800x24", "-noreset",       nullptr};
+        const int error = posix_spawnp(&m_process, command[0], nullptr, nullptr, const_cast<char**>(command), environ);
+        close(ends[1]);
+        // The server writes its number once it is ready.
+        std::string name = ":";
+        for (char digit; read(ends[0], &digit, 1) == 1 && digit != '\n';) name += digit;
+        close(ends[0]);
+        if (error != 0 || name == ":") throw std::runtime_error("cannot start Xvfb");
+        setenv("DISPLAY", name.c_str(), 1);
+        unsetenv("SDL_VIDEODRIVER");
+    }
+    ~VirtualDisplay() {
+        kill(m_process, SIGTERM);
+        waitpid(m_process, nullptr, 0);
+    }
+
+private:
+    pid_t m_process = 0;
+};
+
+TEST_F(GalleryTest, ARealMouseReachesTheViewOfAResizedWindow) {
+    // In a window of 1000 by 320 the view is at half size, between bars of 260 pixels.
+    constexpr const char* kGestures =
+        "xdotool search --onlyvisible --name Plumeo windowmove %1 0 0 windowsize --sync %1 1000 320 "
+        "mousemove 310 160 click 1 "
+        "mousemove 900 100 click 1 "
+        "mousemove 560 100 mousedown 1 mousemove 660 120 mouseup 1 "
+        "mousemove 450 160 click 1";
+    constexpr float kSecondsBeforeGivingUp = 60;
+
+    const VirtualDisplay display;
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    engine::Clock::install(nullptr);
+    engine::Scheduler& scheduler = engine::Scheduler::shared();
+    std::jthread hand;
+    scheduler.post([&] { hand = std::jthread([&] { EXPECT_EQ(std::system(kGestures), 0); }); });
+    const auto watchdog = scheduler.schedule([](float) { engine::Stage::shared().stopLoop(); }, kSecondsBeforeGivingUp);
+    GalleryApplication gallery(m_events);
+    host::play(gallery, m_options);
+
+    EXPECT_THAT(m_events, ElementsAre("crown", "swiped to 800,400", "leave"));
+}
+
+}  // namespace
+}  // namespace drive
