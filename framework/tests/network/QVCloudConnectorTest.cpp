@@ -1,0 +1,304 @@
+// The connector against a scripted service. The tests of the development service run it against a real one.
+
+#include <gmock/gmock.h>
+
+#include <deque>
+
+#include "engine/src/core/NotificationCenter.h"
+#include "engine/src/core/Values.h"
+#include "engine/src/files/Files.h"
+#include "framework/src/network/cloud/QVCloudConflictPopup.h"
+#include "framework/src/network/cloud/QVCloudConnector.h"
+#include "framework/src/network/cloud/QVCloudRequestQueue.h"
+#include "framework/src/network/cloud/QVCloudUserDataDocument.h"
+#include "framework/src/platform/QVSharedInfos.h"
+#include "framework/src/platform/Settings.h"
+#include "framework/src/utils/Sha1.h"
+#include "framework/tests/support/FrameworkTest.h"
+#include "framework/tests/support/LoopbackServer.h"
+
+namespace qv {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+std::string fieldOf(const std::string& body, const std::string& name) {
+    const size_t at = ('&' + body).find('&' + name + '=');
+    if (at == std::string::npos) return {};
+    const size_t start = at + name.size() + 1;
+    return body.substr(start, body.find('&', start) - start);
+}
+
+std::string resultsReply(const std::string& results) {
+    return R"({"type":"call","results":)" + results + '}';
+}
+
+std::string errorReply(int code) {
+    return R"({"error":"refused","code":)" + std::to_string(code) + '}';
+}
+
+class CloudConnector : public FrameworkTest {
+protected:
+    CloudConnector() {
+        editSettings().serviceHost = m_server.getHost();
+        m_connector = engine::makeRef<QVCloudConnector>("7", "the-app-key", QVCloudConnector::kCloudArchProd, "app",
+                                                        "queue", "key");
+        m_connector->setCanShowConflictPopup(true);
+        document().getUserData()["coins"] = 1;
+    }
+
+    QVCloudUserDataDocument& document() { return *m_connector->getUserDataDocument(); }
+
+    /// The next replies to calls, or to logins. Once they run out, a call is acknowledged and a login is granted.
+    void script(std::deque<std::string> calls, std::deque<std::string> logins = {}) {
+        const std::lock_guard lock(m_mutex);
+        m_callReplies = std::move(calls);
+        m_loginReplies = std::move(logins);
+    }
+
+    QVCloudCall callOf(const std::string& method) {
+        return {method, Json::objectValue, [this, method](const std::string&) { m_answered.push_back(method); }};
+    }
+    void queue(const QVCloudCall& call) { m_connector->addAndProcessRequest(m_connector->createRequest(call, false)); }
+
+    void drain() {
+        ASSERT_TRUE(runUntil([this] { return finishTransfers(), m_connector->getqueue()->getSize() == 0; }));
+    }
+    /// Runs frames until the next request is in flight, and answers how many seconds that took.
+    float runUntilSent() {
+        const double start = engine::monotonicTime();
+        EXPECT_TRUE(runUntil([this] { return m_connector->getqueue()->getIsProcessing(); }));
+        return static_cast<float>(engine::monotonicTime() - start);
+    }
+    /// Lets `count` requests be answered.
+    void exchange(int count) {
+        for (int i = 0; i < count; ++i) runUntilSent(), finishTransfers();
+    }
+
+    /// "login <identity>" or "<method> <token>", for each request that the service got.
+    std::vector<std::string> traffic() const {
+        std::vector<std::string> lines;
+        for (const auto& request : m_server.getRequests()) {
+            const std::string& body = request.body;
+            lines.push_back(request.path.ends_with("auth") ? "login " + fieldOf(body, "nid")
+                                                           : fieldOf(body, "method") + ' ' + fieldOf(body, "token"));
+        }
+        return lines;
+    }
+
+    static void changeIdentity(const std::string& id) {
+        const auto identity = engine::makeRef<engine::Dictionary>();
+        identity->setString("id", id);
+        identity->setString("device", "facebook");
+        engine::NotificationCenter::shared().post(QVCloudConnector::kCheckForNIDChangeNotification, identity);
+    }
+
+    QVCloudConflictPopup* popup() const {
+        EXPECT_LE(scene().getChildren().size(), 1u);
+        return scene().getChildren().empty() ? nullptr
+                                             : dynamic_cast<QVCloudConflictPopup*>(scene().getChildren()[0].get());
+    }
+
+    std::mutex m_mutex;
+    std::deque<std::string> m_callReplies;
+    std::deque<std::string> m_loginReplies;
+    LoopbackServer m_server{[this](const LoopbackServer::Request& request) -> LoopbackServer::Reply {
+        const std::lock_guard lock(m_mutex);
+        const bool isLogin = request.path.ends_with("auth");
+        std::deque<std::string>& replies = isLogin ? m_loginReplies : m_callReplies;
+        const std::string id = fieldOf(request.body, "nid");
+        if (replies.empty()) {
+            return {isLogin ? R"({"token":"T-)" + id + R"(","zpid":"Z-)" + id + "\"}" : resultsReply("\"SYNC\"")};
+        }
+        const std::string reply = replies.front();
+        replies.pop_front();
+        return {reply};
+    }};
+    engine::Ref<QVCloudConnector> m_connector;
+    std::vector<std::string> m_answered;
+};
+
+TEST_F(CloudConnector, LogsInAtOnceAndSendsTheSignedCallASecondLater) {
+    runSeconds(2);
+    EXPECT_TRUE(traffic().empty());
+
+    queue(m_connector->deleteInbox(4));
+    EXPECT_EQ(runUntilSent(), 0);
+    finishTransfers();
+    EXPECT_NEAR(runUntilSent(), 1, 0.05);
+    drain();
+
+    const auto requests = m_server.getRequests();
+    ASSERT_EQ(requests.size(), 2u);
+    const auto signature = [](const std::string& body) {
+        return "&t=" + fieldOf(body, "t") + "&h=" + sha1Hex(fieldOf(body, "t") + settings().signingSecret);
+    };
+    EXPECT_EQ(requests[0].path, "/app/cloud/auth");
+    EXPECT_EQ(requests[0].body,
+              "method=&device=android&key=the-app-key&nid=test-device&appid=7" + signature(requests[0].body));
+    EXPECT_EQ(requests[1].path, "/app/cloud/call");
+    EXPECT_EQ(requests[1].body, "method=deleteInbox&index=4&appid=7&token=T-test-device" + signature(requests[1].body));
+    EXPECT_EQ(document().getZPID(), "Z-test-device");
+    EXPECT_EQ(QVSharedInfos::getZPID(), "Z-test-device");
+    EXPECT_EQ(document().getCloudVersion(), 0);
+}
+
+TEST_F(CloudConnector, AnErrorCodeDropsTheCallOrHasItSentAgain) {
+    std::vector<std::string> refused;
+    const auto observation = engine::NotificationCenter::shared().observe(
+        QVCloudConnector::kFBTokenInvalidNotification,
+        [&](engine::Object* method) { refused.push_back(static_cast<engine::String*>(method)->getValue()); });
+    for (const int code : {6, 7, 8, 9, 10, 11}) {
+        script({errorReply(code)});
+        queue(callOf(std::to_string(code)));
+        drain();
+    }
+    EXPECT_THAT(m_answered, ElementsAre("9", "11"));
+    EXPECT_THAT(refused, ElementsAre("10"));
+    EXPECT_EQ(std::ranges::count(traffic(), "login test-device"), 2);
+}
+
+TEST_F(CloudConnector, AFailedRequestWaitsLongerEachTimeAndLetsOthersPass) {
+    script({"", resultsReply("1"), "[1]", std::string(5000, '[')});
+    queue(callOf("unlucky"));
+    queue(callOf("lucky"));
+    exchange(1);
+    for (const float delay : {1, 1, 2, 3, 4}) {
+        EXPECT_NEAR(runUntilSent(), delay, 0.05);
+        finishTransfers();
+    }
+    EXPECT_THAT(m_answered, ElementsAre("lucky", "unlucky"));
+}
+
+TEST_F(CloudConnector, AFailedLoginStaysTheOnlyOneAndGoesFirst) {
+    script({}, {errorReply(1), "junk"});
+    queue(callOf("call"));
+    exchange(1);
+    m_connector->synchronize();
+    m_connector->synchronize();
+    EXPECT_EQ(m_connector->getqueue()->getSize(), 3u);
+    drain();
+    EXPECT_THAT(traffic(), ElementsAre("login test-device", "login test-device", "login test-device",
+                                       "checkSaveStatus T-test-device", "call T-test-device"));
+}
+
+TEST_F(CloudConnector, OnlyTheUnansweredCallsOfABatchAreSentAgain) {
+    script({R"({"type":"call","method":"batch","results":[{}, 5, {"error":"x","code":7}]})", errorReply(9),
+            R"({"type":"call","method":"batch","results":[{}]})"});
+    m_connector->addAndProcessRequest(
+        m_connector->createRequest({callOf("a"), callOf("b"), callOf("c"), callOf("d")}, false));
+    drain();
+    EXPECT_THAT(m_answered, ElementsAre("a", "b", "d"));
+    EXPECT_THAT(traffic(), ElementsAre(StartsWith("login"), StartsWith("batch"), StartsWith("batch"),
+                                       StartsWith("login"), StartsWith("batch"), StartsWith("d ")));
+}
+
+TEST_F(CloudConnector, SendsNothingOfflineAndCatchesUpByItself) {
+    setConnected(false);
+    queue(callOf("call"));
+    runSeconds(5);
+    EXPECT_FALSE(m_connector->getqueue()->getIsProcessing());
+    EXPECT_TRUE(traffic().empty());
+
+    setConnected(true);
+    drain();
+    EXPECT_THAT(m_answered, ElementsAre("call"));
+}
+
+TEST_F(CloudConnector, NoSecretReachesTheLog) {
+    QVCloudConnector::s_isLogEnabled = true;
+    script({}, {R"({ "token" : "sesame-cut-sho)", R"({"token":"sesame"})"});
+    const QVCloudCall friends = m_connector->getFriends("quote\"sesame", "visible");
+    const QVCloudCall push = m_connector->setNotificationToken("sesame");
+    const QVCloudCall batch = m_connector->batch(R"([{"params": {"accessToken": "sesame"}}])");
+    for (const QVCloudCall& call : {friends, push, batch}) queue(call);
+    m_connector->addAndProcessRequest(m_connector->createRequest({friends, push, batch}, false));
+    m_connector->addAndProcessRequest(
+        m_connector->createRequest(m_connector->sendOpenGraph("sesame", "", "", ""), true));
+    QVCloudRequestQueue("queue", "key").load();
+    drain();
+
+    EXPECT_EQ(countLogLines("visible"), 2);
+    EXPECT_EQ(countLogLines("Method: sendOpenGraph."), 1);
+    EXPECT_EQ(countLogLines("sesame"), 0);
+    EXPECT_EQ(countLogLines("the-app-key"), 0);
+}
+
+TEST_F(CloudConnector, ANewIdentityRegistersThePushTokenAgainAndSynchronises) {
+    answer("QVNotification::sendRemoteNotificationToken", jsonOf(R"({"token": "push"})"));
+    drain();
+    changeIdentity(kDeviceIdentifier);
+    EXPECT_EQ(m_connector->getqueue()->getSize(), 0u);
+
+    changeIdentity("robin");
+    drain();
+    EXPECT_THAT(traffic(), ElementsAre("login test-device", "setNotificationToken T-test-device", "login robin",
+                                       "checkSaveStatus T-robin", "setNotificationToken T-robin"));
+    EXPECT_THAT(m_server.getRequests()[2].body, HasSubstr("device=facebook"));
+}
+
+TEST_F(CloudConnector, TheOldIdentitysLoginInFlightIsDiscarded) {
+    m_connector->synchronize();
+    changeIdentity("robin");
+    drain();
+    EXPECT_THAT(traffic(), ElementsAre("login test-device", "login robin", "checkSaveStatus T-robin"));
+    EXPECT_EQ(document().getZPID(), "Z-robin");
+}
+
+TEST_F(CloudConnector, TheOldIdentitysWaitingLoginIsDiscarded) {
+    script({}, {"junk"});
+    m_connector->synchronize();
+    exchange(1);
+    changeIdentity("robin");
+    drain();
+    EXPECT_THAT(traffic(), ElementsAre("login test-device", "login robin", "checkSaveStatus T-robin"));
+}
+
+TEST_F(CloudConnector, TheOldIdentitysPushNeverReachesTheNewAccount) {
+    script({resultsReply("\"PUSH\"")});
+    m_connector->synchronize();
+    exchange(2);
+    changeIdentity("robin");
+    drain();
+    EXPECT_THAT(traffic(), ElementsAre("login test-device", "checkSaveStatus T-test-device", "login robin",
+                                       "checkSaveStatus T-robin"));
+}
+
+TEST_F(CloudConnector, TheOldIdentitysConflictIsWithdrawn) {
+    script({resultsReply("\"CONFLICT\""), resultsReply(R"({"data": {}, "UI": 1, "V": 1})")});
+    m_connector->synchronize();
+    drain();
+    ASSERT_TRUE(popup());
+    EXPECT_EQ(popup()->getDistantDateLabel()->getText(), "Timestamp seems\nunavailable.");
+
+    changeIdentity("robin");
+    EXPECT_FALSE(popup());
+    drain();
+    EXPECT_FALSE(m_connector->getIsInConflict());
+}
+
+TEST_F(CloudConnector, AMalformedPullChangesNothing) {
+    for (const char* results : {R"({"data": null, "UI": 1, "V": 1})", R"({"data": "text", "UI": 1, "V": 1})",
+                                R"({"data": [], "UI": 1, "V": 1})", R"({"data": {}, "UI": "1", "V": 1})",
+                                R"({"data": {}, "UI": 1, "V": 1.5})", R"({"data": {}, "UI": 1, "V": 99999999999})",
+                                R"({"data": {}, "UI": 1})", "[]"}) {
+        script({resultsReply(results)});
+        queue(m_connector->pullData());
+        drain();
+        EXPECT_EQ(document().getUserData()["coins"], 1) << results;
+        EXPECT_EQ(document().getCloudUniqueID(), 0) << results;
+    }
+}
+
+TEST_F(CloudConnector, APopupWithoutItsLayoutBlocksNothing) {
+    engine::Files::shared().setAssetRoot(m_folder);
+    m_connector->showConflictPopup();
+    ASSERT_TRUE(popup());
+    EXPECT_FALSE(popup()->getLocalDateLabel());
+    EXPECT_FALSE(popup()->isTouchEnabled());
+}
+
+}  // namespace
+}  // namespace qv

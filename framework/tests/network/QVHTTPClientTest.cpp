@@ -1,0 +1,178 @@
+// These tests also run under ThreadSanitizer, built with no more of the engine than its core and its files.
+
+#include <curl/curl.h>
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include "engine/src/core/Scheduler.h"
+#include "engine/src/files/Files.h"
+#include "framework/src/network/client/QVHTTPClient.h"
+#include "framework/tests/support/LoopbackServer.h"
+
+namespace qv {
+namespace {
+
+using engine::Ref;
+using testing::HasSubstr;
+using testing::Not;
+
+LoopbackServer::Reply route(const LoopbackServer::Request& request) {
+    if (request.path == "/missing") return {"no such page", 404};
+    if (request.path == "/moved") return {"", 302, {{"Location", "/echo"}}};
+    if (request.path == "/redirect") return {"", 302, {{"Location", request.headers.at("X-To")}}};
+    if (request.path == "/login") return {"", 200, {{"Set-Cookie", "session=sesame; Max-Age=3600"}}};
+    return {request.method + ':' + request.body};
+}
+
+/// Notes the thread that destroys it.
+struct Target : engine::Object {
+    explicit Target(std::vector<std::thread::id>& deaths) : m_deaths(deaths) {}
+    ~Target() override { m_deaths.push_back(std::this_thread::get_id()); }
+
+    std::vector<std::thread::id>& m_deaths;
+};
+
+class HTTPClient : public testing::Test {
+protected:
+    HTTPClient() {
+        std::filesystem::create_directories(m_folder);
+        engine::Files::shared().setWritableFolder(m_folder);
+    }
+    ~HTTPClient() override {
+        QVHTTPClient::destroyInstance();
+        std::filesystem::remove_all(m_folder);
+    }
+
+    Ref<QVHTTPRequest> makeRequest(const std::string& url,
+                                   QVHTTPRequest::HttpRequestType type = QVHTTPRequest::kHttpGet) {
+        auto request = engine::makeRef<QVHTTPRequest>();
+        request->setRequestType(type);
+        request->setUrl(url.starts_with('/') ? m_server.getUrl(url) : url);
+        request->setResponseCallback(engine::makeRef<Target>(m_deaths),
+                                     [this](QVHTTPResponse* response) { m_responses.emplace_back(response); });
+        return request;
+    }
+
+    QVHTTPResponse& fetch(QVHTTPRequest* request) {
+        QVHTTPClient::getInstance()->send(request);
+        finishTransfers();
+        return *m_responses.at(m_responses.size() - 1);
+    }
+
+    const std::filesystem::path m_folder = testing::TempDir() + "plumeo-http-" + std::to_string(getpid());
+    LoopbackServer m_server{route};
+    std::vector<std::thread::id> m_deaths;
+    std::vector<Ref<QVHTTPResponse>> m_responses;
+};
+
+TEST_F(HTTPClient, HandsResponsesBackInOrderOneAFrameAndDestroysTargetsOnTheMainThread) {
+    constexpr size_t kCount = 20;
+    for (size_t i = 0; i < kCount; ++i) {
+        const auto request = makeRequest("/echo", QVHTTPRequest::kHttpPost);
+        const std::string body = std::to_string(i);
+        request->setRequestData(body.data(), body.size());
+        QVHTTPClient::getInstance()->send(request);
+    }
+    m_server.waitForRequests(kCount);
+    EXPECT_TRUE(m_deaths.empty());
+
+    while (m_responses.size() < kCount) {
+        const size_t before = m_responses.size();
+        engine::Scheduler::shared().update(0);
+        ASSERT_LE(m_responses.size(), before + 1);
+    }
+    for (size_t i = 0; i < kCount; ++i) EXPECT_EQ(m_responses[i]->getResponseData(), "POST:" + std::to_string(i));
+    m_responses.clear();
+    EXPECT_EQ(m_deaths, std::vector(kCount, std::this_thread::get_id()));
+}
+
+TEST_F(HTTPClient, PostsAnyBytesWithTheGivenHeaders) {
+    for (const std::string& body : {std::string(), std::string("a\0b", 3), std::string(300'000, 'x')}) {
+        const auto request = makeRequest("/echo", QVHTTPRequest::kHttpPost);
+        request->setRequestData(body.data(), body.size());
+        request->setHeaders({"X-Bird: plumeo"});
+        EXPECT_EQ(fetch(request).getResponseData(), "POST:" + body);
+        EXPECT_EQ(m_server.getRequests().back().headers.at("X-Bird"), "plumeo");
+    }
+}
+
+TEST_F(HTTPClient, OnlyStatus200SucceedsAndEachResponseHasItsOwnError) {
+    const struct {
+        const char* url;
+        QVHTTPRequest::HttpRequestType type;
+        int status;
+        const char* body;
+        bool hasError;
+    } cases[] = {
+        {"http://127.0.0.1:1/", QVHTTPRequest::kHttpGet, -1, "", true},
+        {"/missing", QVHTTPRequest::kHttpGet, 404, "no such page", false},
+        {"/echo", QVHTTPRequest::kHttpUnknown, -1, "", false},
+        {"/moved", QVHTTPRequest::kHttpGet, 200, "GET:", false},
+        {"/moved", QVHTTPRequest::kHttpPost, 302, "", false},
+    };
+    for (const auto& [url, type, status, body, hasError] : cases) {
+        SCOPED_TRACE(url);
+        QVHTTPResponse& response = fetch(makeRequest(url, type));
+        EXPECT_EQ(response.getResponseCode(), status);
+        EXPECT_EQ(response.isSucceed(), status == 200);
+        EXPECT_EQ(response.getResponseData(), body);
+        EXPECT_EQ(!response.getErrorBuffer().empty(), hasError);
+    }
+}
+
+TEST_F(HTTPClient, RefusesEveryOtherProtocolEvenAfterARedirect) {
+    ASSERT_TRUE(engine::writeFileAtomically(m_folder / "diary", "private"));
+    for (const std::string& url : {"file://" + (m_folder / "diary").string(), std::string("ftp://127.0.0.1:1/")}) {
+        const auto redirected = makeRequest("/redirect");
+        redirected->setHeaders({"X-To: " + url});
+        for (const auto& request : {makeRequest(url), redirected}) {
+            QVHTTPResponse& response = fetch(request);
+            EXPECT_FALSE(response.isSucceed());
+            EXPECT_EQ(response.getResponseData(), "");
+            EXPECT_THAT(response.getErrorBuffer(), HasSubstr("Protocol"));
+        }
+    }
+}
+
+TEST_F(HTTPClient, ACookieSurvivesARestartAndIsNeverPrinted) {
+    fetch(makeRequest("/login"));
+    QVHTTPClient::destroyInstance();
+    fetch(makeRequest("/echo"));
+    EXPECT_EQ(m_server.getRequests().back().headers.at("Cookie"), "session=sesame");
+
+    const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
+    curl_easy_setopt(curl.get(), CURLOPT_COOKIELIST, "Set-Cookie: session=sesame; Domain=example.invalid");
+    testing::internal::CaptureStdout();
+    QVHTTPClient::print_cookies(curl.get());
+    EXPECT_THAT(testing::internal::GetCapturedStdout(), AllOf(HasSubstr("session"), Not(HasSubstr("sesame"))));
+}
+
+/// The server never answers, so a client that waited for its transfer would be ended by the alarm.
+TEST_F(HTTPClient, TheProcessExitsCleanlyInMidTransfer) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto exitInMidTransfer = [this] {
+        m_server.setStalled(true);
+        QVHTTPClient::getInstance()->send(makeRequest("/echo"));
+        QVHTTPClient::getInstance()->send(makeRequest("/echo"));
+        m_server.waitForRequests(1);
+        std::filesystem::remove_all(m_folder);
+        alarm(QVHTTPClient::getInstance()->getTimeoutForRead() / 2);
+        std::exit(0);
+    };
+    EXPECT_EXIT(exitInMidTransfer(), testing::ExitedWithCode(0), "");
+}
+
+TEST_F(HTTPClient, DestroyingTheClientAbandonsItsTransfers) {
+    m_server.setStalled(true);
+    QVHTTPClient::getInstance()->send(makeRequest("/echo"));
+    m_server.waitForRequests(1);
+    QVHTTPClient::destroyInstance();
+    EXPECT_EQ(m_deaths, std::vector{std::this_thread::get_id()});
+
+    m_server.setStalled(false);
+    EXPECT_TRUE(fetch(makeRequest("/echo")).isSucceed());
+    EXPECT_EQ(m_responses.size(), 1u);
+}
+
+}  // namespace
+}  // namespace qv

@@ -1,0 +1,79 @@
+#include "engine/src/files/Files.h"
+#include "engine/src/render/Picture.h"
+#include "framework/src/network/client/QVImageDownloader.h"
+#include "framework/tests/support/FrameworkTest.h"
+#include "framework/tests/support/LoopbackServer.h"
+
+namespace qv {
+namespace {
+
+constexpr int kWidth = 8;
+
+struct Delegate final : QVImageDownloaderDelegate {
+    void pictureDownloaded(const std::string&, const engine::Picture& picture) override {
+        EXPECT_EQ(references, 1);
+        widths.push_back(picture.getWidth());
+    }
+    void retain() override { ++references; }
+    void release() override { --references; }
+
+    int references = 0;
+    std::vector<int> widths;
+};
+
+class ImageDownloader : public FrameworkTest {
+protected:
+    ImageDownloader() {
+        engine::Picture(kWidth, 4, {200, 30, 30, 255}).save(m_folder / "source.png");
+        std::filesystem::create_directories(m_writable / "fb-");
+        engine::Files::shared().setWritableFolder(m_writable);
+    }
+
+    /// Answers the width of the picture that the delegate was handed.
+    int download(const std::string& path, const std::string& fileName) {
+        Delegate delegate;
+        engine::makeRef<QVImageDownloader>(&delegate, m_server.getUrl(path), fileName)->start();
+        finishTransfers();
+        EXPECT_EQ(delegate.references, 0);
+        EXPECT_EQ(delegate.widths.size(), 1u);
+        return delegate.widths.at(0);
+    }
+
+    const std::filesystem::path m_writable = m_folder / "writable";
+    LoopbackServer m_server{[this](const LoopbackServer::Request& request) -> LoopbackServer::Reply {
+        if (request.path == "/page") return {"<html>"};
+        return {*engine::readFile(m_folder / "source.png"), request.path == "/gone" ? 404 : 200};
+    }};
+};
+
+TEST_F(ImageDownloader, StoresThePictureOnceInTheFormatOfItsName) {
+    EXPECT_EQ(download("/picture", "fb-1.jpg"), kWidth);
+    EXPECT_TRUE(engine::readFile(m_writable / "fb-1.jpg").value_or("").starts_with("\xff\xd8"));
+    EXPECT_EQ(m_server.getRequests().back().headers.at("User-Agent"), "test-agent");
+
+    engine::writeFileAtomically(m_writable / "fb-1.jpg", "earlier");
+    EXPECT_EQ(download("/picture", "fb-1.jpg"), kWidth);
+    EXPECT_EQ(engine::readFile(m_writable / "fb-1.jpg"), "earlier");
+
+    engine::makeRef<QVImageDownloader>(nullptr, m_server.getUrl("/picture"), "fb-2.jpg")->start();
+    finishTransfers();
+    EXPECT_TRUE(exists(m_writable / "fb-2.jpg"));
+}
+
+TEST_F(ImageDownloader, StoresNothingOfAFailureAndStillReports) {
+    EXPECT_EQ(download("/page", "fb-1.jpg"), 0);
+    EXPECT_EQ(download("/gone", "fb-1.jpg"), kWidth);
+    EXPECT_FALSE(exists(m_writable / "fb-1.jpg"));
+}
+
+TEST_F(ImageDownloader, RefusesANameThatLeavesTheFolder) {
+    const std::filesystem::path outside = m_folder / "outside.jpg";
+    for (const std::string name : {"../outside.jpg", "fb-/../../outside.jpg", outside.c_str()}) {
+        EXPECT_EQ(download("/picture", name), kWidth);
+        EXPECT_FALSE(exists(outside)) << name;
+    }
+    EXPECT_FALSE(isSafeFileName(std::string("PlumeoSave\0.jpg", 15)));
+}
+
+}  // namespace
+}  // namespace qv

@@ -1,0 +1,264 @@
+// The framework's connector and the service, over real HTTP. Devices are data folders that take turns.
+
+#include <gmock/gmock.h>
+
+#include "engine/src/core/NotificationCenter.h"
+#include "engine/src/files/Files.h"
+#include "engine/src/render/Picture.h"
+#include "framework/src/network/client/QVHTTPClient.h"
+#include "framework/src/network/client/QVImageDownloader.h"
+#include "framework/src/network/cloud/QVCloudConflictPopup.h"
+#include "framework/src/network/cloud/QVCloudConnector.h"
+#include "framework/src/network/cloud/QVCloudRequestQueue.h"
+#include "framework/src/network/cloud/QVCloudUserDataDocument.h"
+#include "framework/src/platform/Settings.h"
+#include "framework/tests/support/FrameworkTest.h"
+#include "framework/tests/support/LoopbackServer.h"
+#include "tools/service/src/Account.h"
+#include "tools/service/src/Server.h"
+
+namespace service {
+namespace {
+
+using qv::LoopbackServer;
+using qv::QVCloudConnector;
+
+class Synchronization : public qv::FrameworkTest {
+protected:
+    Synchronization() {
+        startService();
+        m_port = m_service->getPort();
+        qv::editSettings().serviceHost = m_service->getHost();
+    }
+
+    void startService() { m_service.emplace(m_folder / "service", qv::settings(), m_port); }
+    Account account() const { return {m_folder / "service", Account::zpidOf(kDeviceIdentifier)}; }
+
+    /// Quits the game, and starts it on that device.
+    void use(const std::string& device) {
+        qv::QVHTTPClient::destroyInstance();
+        m_connector = nullptr;
+        std::filesystem::create_directories(m_folder / device);
+        engine::Files::shared().setWritableFolder(m_folder / device);
+        m_connector = engine::makeRef<QVCloudConnector>("7", qv::settings().appKey, QVCloudConnector::kCloudArchProd,
+                                                        qv::kCloudAppPath, qv::kCloudQueueFileName, "key");
+        m_connector->setCanShowConflictPopup(true);
+    }
+
+    qv::QVCloudUserDataDocument& document() { return *m_connector->getUserDataDocument(); }
+    int coins() { return document().getUserData().get("coins", 0).asInt(); }
+    void earn(int amount) {
+        document().getUserData()["coins"] = coins() + amount;
+        document().save();
+    }
+
+    void runUntilAnswered(const std::function<bool()>& condition) {
+        ASSERT_TRUE(runUntil([&] { return qv::finishTransfers(), condition(); }));
+    }
+    void drain() {
+        runUntilAnswered([this] { return m_connector->getqueue()->getSize() == 0; });
+    }
+    void synchronize() {
+        m_connector->synchronize();
+        drain();
+    }
+    void playAndSynchronize(const std::string& device, int earnings) {
+        use(device);
+        if (earnings != 0) earn(earnings);
+        synchronize();
+    }
+
+    /// The phone's 15 coins are in the cloud, and the tablet, which has 110, is asked what to do.
+    void provokeConflict() {
+        playAndSynchronize("phone", 10);
+        playAndSynchronize("tablet", 0);
+        playAndSynchronize("phone", 5);
+        playAndSynchronize("tablet", 100);
+        m_pulls = 0;
+    }
+
+    QVCloudConflictPopup* popup() const {
+        const auto& nodes = scene().getChildren();
+        return nodes.empty() ? nullptr : dynamic_cast<QVCloudConflictPopup*>(nodes.back().get());
+    }
+
+    int m_port = 0;
+    std::optional<Server> m_service;
+    engine::Ref<QVCloudConnector> m_connector;
+    int m_pulls = 0;
+    engine::Subscription m_observation = engine::NotificationCenter::shared().observe(
+        QVCloudConnector::kUserDataDidPullNotification, [this](auto*) { ++m_pulls; });
+};
+
+TEST_F(Synchronization, ProgressFollowsThePlayerFromDeviceToDevice) {
+    use("phone");
+    const std::string diary = std::string(20'000, 'x') + "é &=+%\"\n";
+    document().getUserData()["diary"] = diary;
+    earn(10);
+    synchronize();
+
+    playAndSynchronize("tablet", 0);
+    EXPECT_EQ(coins(), 10);
+    EXPECT_EQ(document().getUserData()["diary"], diary);
+    playAndSynchronize("tablet", 5);
+    playAndSynchronize("phone", 0);
+    EXPECT_EQ(coins(), 15);
+
+    const Account::Copy inStep = account().getCopy();
+    for (const char* device : {"phone", "tablet"}) {
+        playAndSynchronize(device, 0);
+        EXPECT_EQ(coins(), 15);
+        EXPECT_FALSE(m_connector->getIsSynchronizationQueued());
+    }
+    EXPECT_EQ(account().getCopy(), inStep);
+    EXPECT_EQ(m_pulls, 2);
+}
+
+TEST_F(Synchronization, KeepingTheLocalSavePushesIt) {
+    provokeConflict();
+    ASSERT_TRUE(popup());
+    tap(*popup()->getUseLocalButton());
+    EXPECT_FALSE(popup());
+    drain();
+    EXPECT_EQ(m_pulls, 0);
+    playAndSynchronize("phone", 0);
+    EXPECT_EQ(coins(), 110);
+}
+
+TEST_F(Synchronization, TakingTheDistantSaveReplacesTheLocalOne) {
+    provokeConflict();
+    ASSERT_TRUE(popup());
+    tap(*popup()->getUseDistantButton());
+    EXPECT_EQ(m_pulls, 1);
+    playAndSynchronize("tablet", 0);
+    EXPECT_EQ(coins(), 15);
+    EXPECT_FALSE(popup());
+}
+
+TEST_F(Synchronization, ThePopupIsModalAndComesBackAfterAClose) {
+    struct Game : engine::Layer {
+        bool onTouchBegan(const engine::Touch&) override { return ++touches; }
+        int touches = 0;
+    };
+    auto* game = engine::make<Game>();
+    game->setTouchMode(engine::TouchMode::Targeted);
+    game->setTouchPriority(-1000);
+    game->setTouchEnabled(true);
+    scene().addChild(game);
+
+    setenv("TZ", "UTC", 1);
+    tzset();
+    provokeConflict();
+    ASSERT_TRUE(popup());
+    EXPECT_THAT(popup()->getLocalDateLabel()->getText(), testing::StartsWith("14/01/2026\n12:00:"));
+    EXPECT_LT(popup()->getDistantDateLabel()->getText(), popup()->getLocalDateLabel()->getText());
+    tap({5, 5});
+    tap(*popup()->getCloseMenu()->getChildren().front());
+    EXPECT_FALSE(popup());
+    EXPECT_EQ(game->touches, 0);
+    EXPECT_EQ(coins(), 110);
+
+    m_connector->synchronize();
+    m_connector->synchronize();
+    EXPECT_EQ(m_connector->getqueue()->getSize(), 0u);
+    ASSERT_TRUE(popup());
+    tap(*popup()->getUseDistantButton());
+    EXPECT_FALSE(popup());
+    EXPECT_EQ(coins(), 15);
+}
+
+TEST_F(Synchronization, AServiceThatIsDownJunkSlowAndRestartedCostsNothing) {
+    playAndSynchronize("phone", 10);
+    earn(5);
+    m_service.reset();
+    m_connector->synchronize();
+    const auto waitForAttempts = [this](int delay) {
+        qv::QVCloudRequest head(qv::QVCloudRequest::kCloudRequestCall);
+        runUntilAnswered(
+            [&] { return m_connector->getqueue()->getNextRequest(head) && head.getProcessDelay() >= delay; });
+    };
+    waitForAttempts(3);
+    {
+        LoopbackServer impostor([](const auto&) { return LoopbackServer::Reply{"<html>\xff{", 502}; }, m_port);
+        waitForAttempts(5);
+
+        // These frames would never end if one of them waited for the reply.
+        impostor.setStalled(true);
+        runSeconds(10);
+        EXPECT_TRUE(m_connector->getqueue()->getIsProcessing());
+    }
+    startService();
+    drain();
+    EXPECT_EQ(coins(), 15);
+    EXPECT_EQ(account().getData()["coins"], 15);
+}
+
+TEST_F(Synchronization, PlayWhileAPullTravelsBecomesAConflict) {
+    playAndSynchronize("phone", 10);
+    use("tablet");
+    m_connector->synchronize();
+    earn(100);
+    drain();
+    EXPECT_EQ(coins(), 100);
+    EXPECT_TRUE(popup());
+}
+
+TEST_F(Synchronization, PlayWhileAPushTravelsIsPushedNextTime) {
+    use("phone");
+    earn(10);
+    m_connector->doPush();
+    earn(5);
+    drain();
+    synchronize();
+    EXPECT_EQ(account().getData()["coins"], 15);
+}
+
+TEST_F(Synchronization, APushThatCrossedAnotherDevicesDoesNotCostThatDeviceItsSave) {
+    playAndSynchronize("phone", 10);
+    use("tablet");
+    earn(100);
+    m_connector->doPush();
+    drain();
+    playAndSynchronize("phone", 0);
+    EXPECT_EQ(coins(), 10);
+    EXPECT_TRUE(popup());
+}
+
+TEST_F(Synchronization, SavedRequestsSurviveARestart) {
+    m_service.reset();
+    use("phone");
+    const std::string self = Account::zpidOf(kDeviceIdentifier);
+    m_connector->addAndProcessRequest(
+        m_connector->createRequest({m_connector->setInbox(self, "one"), m_connector->setInbox(self, "two")}, true));
+    m_connector->addAndProcessRequest(m_connector->createRequest(m_connector->setInbox(self, "unsaved"), false));
+    qv::finishTransfers();
+
+    startService();
+    for (int restart = 0; restart < 2; ++restart) {
+        use("phone");
+        drain();
+        EXPECT_EQ(account().getInbox().size(), 2u);
+    }
+}
+
+TEST_F(Synchronization, FriendsComeWithScoresAndPictures) {
+    use("phone");
+    Json::Value friends;
+    const qv::QVCloudCall call("getFriends", m_connector->getFriends("token", "").getParams(),
+                               [&](const std::string& reply) { friends = jsonOf(reply)["results"]; });
+    m_connector->addAndProcessRequest(m_connector->createRequest(call, false));
+    drain();
+
+    ASSERT_GE(friends.size(), 3u);
+    for (const Json::Value& person : friends) {
+        EXPECT_GT(person["data"]["game_data"]["current_best_score"]["best_score"].asInt(), 0);
+        const std::string id = person["facebook"]["nid"].asString();
+        const std::string url = "http://" + m_service->getHost() + '/' + id + "/picture";
+        engine::makeRef<qv::QVImageDownloader>(nullptr, url, id + ".jpg")->start();
+        qv::finishTransfers();
+        EXPECT_TRUE(engine::Picture::load(m_folder / "phone" / (id + ".jpg")));
+    }
+}
+
+}  // namespace
+}  // namespace service
