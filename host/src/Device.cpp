@@ -20,14 +20,15 @@ void requireAssets() {
 
 }  // namespace
 
-Device::Device(const Options& options) : m_dataFolder(options.dataFolder) {
+Device::Device(const Options& options, Links links) : m_dataFolder(options.dataFolder) {
     requireAssets();
     engine::setLogVerbose(options.verbose);
     if (options.language) engine::setDeviceLanguage(*options.language);
     engine::Files::shared().setWritableFolder(m_dataFolder.getPath());
     engine::Stage::shared().setViewSize(options.viewSize);
     qv::setSettings(loadSettings());
-    m_sandbox = std::make_unique<Sandbox>(SandboxSettings{.offline = options.offline});
+    m_sandbox =
+        std::make_unique<Sandbox>(SandboxSettings{.offline = options.offline, .opensLinks = links == Links::Opened});
 }
 
 void Device::launch(engine::Application& application) {

@@ -16,8 +16,10 @@ namespace host {
 /// a language, a view size, and the services behind the bridge.
 class Device {
 public:
+    enum class Links { Logged, Opened };
+
     /// Throws `std::runtime_error` when the assets are missing or the data folder cannot be had.
-    explicit Device(const Options& options);
+    explicit Device(const Options& options, Links links = Links::Logged);
 
     /// Throws `std::runtime_error` when the application says that it cannot run.
     void launch(engine::Application& application);

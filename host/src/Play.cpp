@@ -19,7 +19,7 @@ std::unique_ptr<engine::Application> createGame() {
 void play(engine::Application& application, const Options& options) {
     using Mode = engine::Window::Mode;
 
-    Device device(options);
+    Device device(options, Device::Links::Opened);
     engine::Window window("Plumeo", options.viewSize, options.fullscreen ? Mode::Fullscreen : Mode::Windowed);
     engine::Audio::install(engine::SdlAudio::open());
     engine::seedRandom(std::random_device()());
