@@ -1,0 +1,191 @@
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "engine/src/core/Values.h"
+#include "engine/src/files/Files.h"
+#include "framework/src/network/cloud/QVCloudUserDataDocument.h"
+#include "framework/src/platform/QVSharedInfos.h"
+#include "framework/src/utils/Strings.h"
+#include "framework/tests/support/FrameworkTest.h"
+
+namespace qv {
+namespace {
+
+using namespace std::string_literals;
+
+/// {"coins": 12} under the key "key", worked out apart from this code.
+const std::string kContent = "{\n   \"coins\" : 12\n}\n\n28434335173805420738178141846014693544874125792057";
+const std::string kBinaryFile = static_cast<char>(kContent.size()) + "\0\0\0"s + kContent;
+
+class Documents : public FrameworkTest {
+protected:
+    std::string stored(const std::string& name = "save") const {
+        return engine::readFile(m_folder / name).value_or("no such file");
+    }
+
+    template <class Document = QVSecureJSONDocument>
+    Document loadFrom(const std::string& bytes) const {
+        writeFile("save", bytes);
+        Document document("save", "key");
+        EXPECT_TRUE(document.load());
+        return document;
+    }
+
+    std::string fileOf(const Json::Value& value, bool isBinary) const {
+        QVSecureJSONDocument document("save", "key");
+        *document.getDocument() = value;
+        document.setIsDataSavedAsBinary(isBinary);
+        EXPECT_TRUE(document.save());
+        return stored();
+    }
+};
+
+TEST_F(Documents, BothFormsAreWrittenByteForByte) {
+    std::string digest;
+    QVSecureJSONDocument::computeHash("abc", digest);
+    EXPECT_EQ(digest, "28453924381191608682312463499320185585722630932637");
+    EXPECT_EQ(fileOf(jsonOf(R"({"coins": 12})"), false), kContent);
+    EXPECT_EQ(fileOf(jsonOf(R"({"coins": 12})"), true), kBinaryFile);
+}
+
+TEST_F(Documents, AnyValueComesBackFromEitherFormAndSavesToTheSameBytes) {
+    for (const char* text : {"{}", "[]", "1", "null", "\"é\"", R"([{"a": 0.1}])", R"({"a": {"b": [1, "x\n"]}})"}) {
+        for (const bool isBinary : {false, true}) {
+            SCOPED_TRACE(text);
+            const std::string file = fileOf(jsonOf(text), isBinary);
+            const auto document = loadFrom(file);
+            EXPECT_FALSE(document.getIsSuspect());
+            EXPECT_EQ(*document.getDocument(), jsonOf(text));
+            EXPECT_EQ(fileOf(*document.getDocument(), isBinary), file);
+        }
+    }
+    EXPECT_TRUE(m_errorLines.empty());
+}
+
+TEST_F(Documents, ALengthThatLooksLikeTheStartOfTextIsStillALength) {
+    Json::Value value;
+    std::string file;
+    for (size_t padding = 2600; padding < 2700 && !file.starts_with("{\n"); ++padding) {
+        value["pad"] = std::string(padding, 'x');
+        file = fileOf(value, true);
+    }
+    ASSERT_TRUE(file.starts_with("{\n"));
+    EXPECT_EQ(*loadFrom(file).getDocument(), value);
+}
+
+TEST_F(Documents, TamperingOrADamagedLengthOnlyMakesTheDocumentSuspect) {
+    const std::pair<std::string, int> cases[] = {
+        {replace(kContent, "12", "99"), 99},
+        {kContent.substr(0, kContent.find("\n\n") + 1), 12},
+        {"\xff\xff\xff\xff" + kContent, 12},
+        {"zzzz" + kContent, 12},
+        {kBinaryFile.substr(0, kBinaryFile.size() - 3), 12},
+    };
+    for (const auto& [file, coins] : cases) {
+        const auto document = loadFrom(file);
+        EXPECT_EQ((*document.getDocument())["coins"], coins);
+        EXPECT_TRUE(document.getIsSuspect());
+    }
+    EXPECT_EQ(stored("save.damaged"), "no such file");
+}
+
+TEST_F(Documents, AFileThatDoesNotParseIsKeptAsideBeforeTheNextSave) {
+    const std::string broken = "{\n\"cloudVersion\": 4, \"userData\": {\"coins\": 1,, \n\n1";
+    for (const std::string& file : {broken, "{\n\"a\":" + std::string(5000, '[') + "\n\n1", "\x01\x02"s}) {
+        m_errorLines.clear();
+        auto document = loadFrom<QVCloudUserDataDocument>(file);
+        EXPECT_EQ(document.getCloudVersion(), file == broken ? 4 : 0);
+        EXPECT_TRUE(document.save());
+        EXPECT_EQ(stored("save.damaged"), file);
+
+        EXPECT_FALSE(loadFrom(stored()).getIsSuspect());
+        EXPECT_EQ(m_errorLines.size(), 1u);
+    }
+}
+
+TEST_F(Documents, NoCutAndNoFlippedByteStopsALoad) {
+    const std::string file = fileOf(jsonOf(R"({"NID": "n", "userData": {"timestamp": 5}})"), true);
+    for (size_t at = 0; at < file.size(); ++at) {
+        std::string flipped = file;
+        flipped[at] ^= 0x21;
+        for (const std::string& bytes : {file.substr(0, at), flipped}) {
+            const auto document = loadFrom<QVCloudUserDataDocument>(bytes);
+            EXPECT_TRUE(document.getIsSuspect()) << at;
+            EXPECT_TRUE((*document.getDocument())["userData"].isObject()) << at;
+        }
+    }
+}
+
+TEST_F(Documents, AWriteThatFailsHalfWayIsReportedAndLeavesTheOldFileWhole) {
+    auto document = loadFrom<QVCloudUserDataDocument>(kBinaryFile);
+
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit full = {20, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    const bool isSaved = document.save();
+    setrlimit(RLIMIT_FSIZE, &usual);
+
+    EXPECT_FALSE(isSaved);
+    EXPECT_EQ(m_errorLines.size(), 1u);
+    EXPECT_EQ(stored(), kBinaryFile);
+}
+
+TEST_F(Documents, EngineContainersConvertByKind) {
+    auto* list = engine::make<engine::Array>();
+    list->add(engine::make<engine::Number>(3));
+    list->add(engine::make<engine::Object>());
+    list->add(engine::make<engine::Number>(0.5));
+    auto* dictionary = engine::make<engine::Dictionary>();
+    dictionary->set("list", list);
+    dictionary->setBool("flag", true);
+    dictionary->setString("text", "x");
+
+    Json::Value object(Json::objectValue), array(Json::arrayValue), number(1), copy;
+    EXPECT_TRUE(QVSecureJSONDocument::setDictionaryForKey(object, "d", dictionary));
+    EXPECT_TRUE(QVSecureJSONDocument::setArrayForKey(array, "ignored", list));
+    EXPECT_FALSE(QVSecureJSONDocument::setArrayForKey(number, "a", list));
+    EXPECT_FALSE(QVSecureJSONDocument::getValueForKey(array, "d", copy));
+    EXPECT_TRUE(QVSecureJSONDocument::getValueForKey(object, "d", copy));
+    EXPECT_EQ(copy, jsonOf(R"({"flag": true, "list": [3, 0.5], "text": "x"})"));
+    EXPECT_EQ(array, jsonOf("[[3, 0.5]]"));
+}
+
+TEST_F(Documents, TheHeaderSurvivesARestartAndOnlyLocalSavesCount) {
+    QVCloudUserDataDocument first("save", "key");
+    EXPECT_FALSE(first.load());
+    EXPECT_EQ(*first.getDocument(), jsonOf(R"({"userData": {}})"));
+    first.setCloudUniqueID(9);
+    first.setZPID("account");
+    first.setUserName("Ada");
+    first.save();
+    first.save();
+    first.save(false);
+
+    const auto second = loadFrom<QVCloudUserDataDocument>(stored());
+    EXPECT_EQ(*second.getDocument(), jsonOf(R"({"cloudVersion": 2, "cloudUniqueID": 9, "NID": "test-device",
+        "ZPID": "account", "device": "android", "userName": "Ada", "userData": {"timestamp": 1768392000}})"));
+    EXPECT_EQ(second.getCloudVersion(), 2);
+    EXPECT_EQ(second.getCloudUniqueID(), 9);
+    EXPECT_EQ(second.getUserName(), "Ada");
+    EXPECT_EQ(second.getLastSaveTimestamp(), kStartTime);
+    EXPECT_EQ(QVSharedInfos::getZPID(), "account");
+    EXPECT_EQ(QVSharedInfos::s_NID, kDeviceIdentifier);
+}
+
+TEST_F(Documents, HeaderMembersOfTheWrongKindKeepTheirDefaults) {
+    for (const char* text : {"[1]", R"({"userData": 3})", R"({"cloudVersion": 3000000000, "cloudUniqueID": "1",
+                             "NID": 4, "ZPID": [], "device": null, "userName": {}, "userData": {"timestamp": -1}})"}) {
+        auto document = loadFrom<QVCloudUserDataDocument>(fileOf(jsonOf(text), true));
+        EXPECT_EQ(document.getLastSaveTimestamp(), 0u);
+        EXPECT_EQ(QVSharedInfos::s_NID, "");
+        document.save(false);
+        EXPECT_EQ(*loadFrom(stored()).getDocument(), jsonOf(R"({"cloudVersion": 0, "cloudUniqueID": 0, "ZPID": "",
+            "NID": "test-device", "device": "android", "userName": "", "userData": {"timestamp": 1768392000}})"));
+    }
+}
+
+}  // namespace
+}  // namespace qv
