@@ -7,11 +7,29 @@
 #include "engine/src/files/MutedStderr.h"
 #include "engine/src/render/SdlRenderer.h"
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+
+/// Keeps the graphics driver loaded: once it is gone, whatever its globals held would be reported as our leak.
+extern "C" int dlclose(void*) noexcept {
+    return 0;
+}
+#endif
+
 namespace engine {
 namespace {
 
 /// Hertz. Waiting for a slower display would slow the game down.
 constexpr int kSlowestRefreshToWaitFor = 59;
+
+/// Covers the loading of the system's drivers, which chatter on stderr and never free what they allocate for
+/// themselves.
+struct DriverLoading {
+    MutedStderr muted;
+#ifdef __SANITIZE_ADDRESS__
+    __lsan::ScopedDisabler leaksIgnored;
+#endif
+};
 
 [[noreturn]] void fail(const std::string& what) {
     throw std::runtime_error(what + ": " + SDL_GetError());
@@ -35,7 +53,7 @@ Window::VideoSystem::VideoSystem(Mode mode) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     }
-    const MutedStderr muted;
+    const DriverLoading loading;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("cannot open a display");
 }
 
@@ -49,7 +67,7 @@ Window::Window(const std::string& title, Size viewSize, Mode mode) : m_video(mod
     const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (mode == Mode::Fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     {
-        const MutedStderr muted;
+        const DriverLoading loading;
         m_window.reset(
             SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags),
             SDL_DestroyWindow);
