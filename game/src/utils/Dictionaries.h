@@ -24,6 +24,23 @@ struct DictionaryCredits {
 
 struct DictionaryGame {
     static constexpr const char* NAME_PLIST = "game.plist";
+    static constexpr const char* PLUMEO_IDLE = "game/plumeo_idle.png";
+    static constexpr const char* PLUMEO_IDLE_2 = "game/plumeo_idle_2.png";
+    static constexpr const char* PLUMEO_HIT = "game/plumeo_hit.png";
+    static constexpr const char* PLUMEO_HIT_2 = "game/plumeo_hit_2.png";
+    static constexpr const char* PLUMEO_FLY_1 = "game/plumeo_fly.png";
+    static constexpr const char* PLUMEO_FLY_2 = "game/plumeo_fly_2.png";
+    static constexpr const char* PLUMEO_SLIDE = "game/plumeo_slide.png";
+    static constexpr const char* PLUMEO_SLIDE_1 = "game/plumeo_slide_1.png";
+    static constexpr const char* PLUMEO_SLIDE_2 = "game/plumeo_slide_2.png";
+    static constexpr const char* PLUMEO_SLIDE_3 = "game/plumeo_slide_3.png";
+    static constexpr const char* PLUMEO_SLIDE_4 = "game/plumeo_slide_4.png";
+    static constexpr const char* PLUMEO_SLIDE_5 = "game/plumeo_slide_5.png";
+    static constexpr const char* PLUMEO_SLIDE_6 = "game/plumeo_slide_6.png";
+    static constexpr const char* PLUMEO_BOUNCE = "game/plumeo_bounce.png";
+    static constexpr const char* PLUMEO_SEWER = "game/plumeo_sewer.png";
+    static constexpr const char* PLUMEO_NAKED = "game/plumeo_naked.png";
+    static constexpr const char* PLUMEO_AILE = "game/aile.png";
 };
 
 struct DictionaryItems {

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/src/core/Ref.h"
+
+namespace plumeo {
+
+class ItemPlumeo;
+class ItemShop;
+
+/// Keeps what the bird wears, one item a slot, and the condition flags by which buttons fire the items.
+class StrategiesManager {
+public:
+    void load();
+
+    // A flag that nobody has raised reads false.
+
+    bool getCondition(const std::string& name) { return m_conditions[name]; }
+    void switchConditionState(const std::string& name) { m_conditions[name] = !m_conditions[name]; }
+    /// Lowers the flag.
+    void addConditionState(const std::string& name) { m_conditions[name] = false; }
+    /// Lowers every flag.
+    void reset();
+
+    /// Null past the end.
+    ItemPlumeo* getPlumeoItemEquiped(int index) const;
+    int getNumberPlumeoItemEquiped() const { return static_cast<int>(m_items.size()); }
+    /// Unequips whatever is in the item's slot. The bird puts the item on when a run starts.
+    void addPlumeoItemsEquiped(ItemShop* shopItem);
+    /// Takes it off the bird too. The last item moves into its place.
+    void removePlumeoItemsEquiped(ItemShop* shopItem);
+    void destroyAllItemEquiped();
+    /// Readies the flags and the items for a new run.
+    void resetAllItemEquiped();
+
+    /// Equips the default launcher character first when none is held.
+    ItemShop* getVaraEquiped();
+    void equipVara(ItemShop* vara);
+    void unequipVara() { m_vara = nullptr; }
+
+private:
+    std::map<std::string, bool> m_conditions;
+    std::vector<engine::Ref<ItemPlumeo>> m_items;
+    ItemShop* m_vara = nullptr;
+};
+
+}  // namespace plumeo
