@@ -1,0 +1,117 @@
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "game/src/gameplay/GameObject.h"
+#include "game/src/gameplay/PlayerState.h"
+#include "game/src/gameplay/animation/IPlumeoAnimate.h"
+
+namespace engine {
+class ParticleEmitter;
+}
+
+namespace plumeo {
+
+class ItemPlumeo;
+class ItemPlumeoPositioner;
+class PlumeoAnimator;
+
+/// The bird: its states from the launcher to its death, their physics, and the equipment that it wears.
+class Player : public GameObjectWithVelocity, public IPlumeoAnimate {
+public:
+    /// While the ghost item is worn, no launch is accepted.
+    static inline bool IS_GHOST = false;
+    /// While the elastic is worn, the launch twangs.
+    static inline bool IS_ELASTIQUE = false;
+
+    /// Whether the bird turns to follow its flight; a glider holds it level.
+    bool rotateWithVelocity = true;
+
+    Player();
+    ~Player() override;
+
+    /// Stands the bird on the launch spot, alive and wearing its equipment.
+    void newGame();
+    /// Takes it out of the scene, and its equipment off it.
+    void endGame();
+
+    PlayerState getState() const { return m_state; }
+    void setState(PlayerState state) { m_state = state; }
+    PlayerDeadState getDeadState() const { return m_deadState; }
+    /// Stops the bird and its equipment, and records what killed it. The state stays as it is.
+    void setDeadState(PlayerDeadState deadState);
+    PlumeoAnimation getAnimationState() const { return m_animation; }
+    void setAnimationState(PlumeoAnimation animation) { m_animation = animation; }
+    /// Also shows or hides the wing.
+    void setVisible(bool visible) override;
+
+    // A frame of the world step, in order.
+
+    /// Moves the bird, animates it and applies the physics of its state.
+    void update(float dt) override;
+    /// It has hit an obstacle.
+    void collide();
+    /// It has reached the ground: it springs back up, or starts to slide when too little speed is left.
+    void bounce();
+    /// Turns it to follow its flight.
+    void endUpdate();
+
+    // Equipment.
+
+    void initItems();
+    /// Does nothing for an item that is worn already.
+    void addItem(ItemPlumeo* item);
+    void removeItems();
+    void removeItem(ItemPlumeo* item);
+    void stopItems();
+    /// Strips the bird of its feathers and its equipment for the rest of the run.
+    void beNaked();
+
+    void addPositionForFrame(engine::SpriteFrame* frame, int containerIndex, engine::Point point,
+                             float rotation) override;
+    void switchAnimationsBasedOnLastOne(PlumeoAnimation finished) override;
+
+private:
+    void initItemsContainers();
+    void initParticles();
+
+    bool isNaked() const { return m_animation == ANIM_NAKED; }
+    /// A stripped bird stays stripped.
+    void requestAnimation(PlumeoAnimation animation);
+    /// Requests the sheet and starts it at once.
+    void startAnimation(PlumeoAnimation animation, int loops);
+    void hideSmoke();
+
+    void eat(float dt);
+    void fly(float dt);
+    void roll(float dt);
+    void slide(float dt);
+    void updateMissionRollHead();
+
+    void die();
+    void animGroundDead();
+    void animSewerDead();
+    void animSignalDead();
+    void animTrashCanDead();
+    void fallOnGround();
+    void fallInTrash();
+    /// Plays the sheet of a sewer or a trash can, whose end is the end of the bird.
+    void sink(PlumeoAnimation animation);
+    void vanish();
+    void finishDying() { m_state = PLAYER_DEAD; }
+
+    /// Back, head, feet, bottom and the wing.
+    std::array<engine::Sprite*, 5> m_containers = {};
+    std::unique_ptr<ItemPlumeoPositioner> m_positioner;
+    std::unique_ptr<PlumeoAnimator> m_animator;
+    engine::ParticleEmitter* m_feathers = nullptr;
+    engine::ParticleEmitter* m_smoke = nullptr;
+    PlumeoAnimation m_animation = ANIM_IDLE;
+    PlayerDeadState m_deadState = DEAD_NONE;
+    PlayerState m_state = PLAYER_IDLE;
+    /// Seconds since the bird last began to eat.
+    float m_eatingTimer = 0;
+};
+
+}  // namespace plumeo
