@@ -270,6 +270,8 @@ private:
     /// Takes the life, tells the services and shows the first result screen.
     void closeRun();
     void countLaunch();
+    /// Reports each `MissionType`, then checks the missions.
+    void reportToMissions(std::initializer_list<const char*> keys);
 
     int m_moneyEarned = 0;
     ColliderType m_lastCollider = COLLIDER_NONE;

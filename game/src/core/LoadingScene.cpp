@@ -1,0 +1,32 @@
+#include "game/src/core/LoadingScene.h"
+
+#include "engine/src/scene/Sprite.h"
+#include "engine/src/scene/Stage.h"
+#include "game/src/core/Locale.h"
+#include "game/src/core/MainScene.h"
+
+namespace plumeo {
+
+LoadingScene::LoadingScene() {
+    engine::Sprite* picture = engine::Sprite::fromFile("splash/splash_plumeo.png");
+    const engine::Size size = picture->getContentSize();
+    picture->setPosition(engine::viewSize().center());
+    if (size.height > 0) picture->setScale(engine::viewSize().height / size.height);
+    addChild(picture);
+
+    engine::Sprite* title = engine::Sprite::fromFile("splash/titre_" + getDeviceLocale("en_US") + ".png");
+    title->setPosition(size.at(0.3177f, 0.7731f));
+    picture->addChild(title);
+}
+
+void LoadingScene::onEnter() {
+    Scene::onEnter();
+    scheduleUpdate();
+}
+
+void LoadingScene::update(float) {
+    unscheduleUpdate();
+    engine::Stage::shared().showScene(MainScene::create());
+}
+
+}  // namespace plumeo

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "framework/src/network/cloud/QVCloudUserDataDocument.h"
+#include "game/src/data/SaveGameInfos.h"
+
+namespace plumeo {
+
+/// The player's whole saved state. Every saver rewrites the file at once and counts as one change for the cloud.
+/// To the loaders, a value of the wrong kind or range is absent.
+class SaveGame : public qv::QVCloudUserDataDocument {
+public:
+    static constexpr const char* kFileName = "PlumeoSave";
+    static constexpr const char* CURRENT_BEST_SCORE = "current_best_score";
+    static constexpr const char* PREVIOUS_BEST_SCORE = "previous_best_score";
+
+    /// Reads the file.
+    SaveGame();
+
+    bool load() override;
+
+    void initStartDevice();
+    /// Fills in what the visit statistics lack. Without a visit count, tells `GameManager` that this is a first game.
+    void initCohortvisitData();
+    void incrementNbVisit();
+
+    /// The first-connection flag, to and from `GameManager`.
+    void loadMobileData();
+    void saveMobileData();
+    /// The two best scores, to and from `GameManager`. Loading rolls them over when a new week has begun.
+    void loadGameData();
+    void saveGameData();
+
+    /// 0 when absent.
+    int loadAccount(const std::string& name) const;
+    void saveAccount(const std::string& name, int balance);
+    /// An `ItemState`; locked when absent.
+    int loadStateItem(const std::string& name) const;
+    void saveStateItem(const std::string& name, int state);
+    /// 0 when absent.
+    int loadConsumableUsable(const std::string& name) const;
+    void saveConsumableUsable(const std::string& name, int uses);
+    std::optional<SaveGameInfosLevel> loadLevel() const;
+    void saveLevel(int level, int experienceNeeded, int experienceEarned);
+    std::optional<SaveGameInfosLives> loadLives() const;
+    void saveLives(int lives, std::int64_t lifeTime);
+    std::optional<SaveGameInfosMission> loadMission(int id) const;
+    void saveMission(int id, int state, float progress);
+
+    // The working copy of each section. Setting one changes neither the document nor the file.
+    const Json::Value& getAccountData() const { return m_sections[Accounts]; }
+    const Json::Value& getGameData() const { return m_sections[Game]; }
+    const Json::Value& getItemData() const { return m_sections[Items]; }
+    const Json::Value& getConsumableData() const { return m_sections[Consumables]; }
+    const Json::Value& getLevelData() const { return m_sections[Levels]; }
+    const Json::Value& getMissionData() const { return m_sections[Missions]; }
+    const Json::Value& getMobileData() const { return m_sections[Mobile]; }
+    const Json::Value& getCohortvisitData() const { return m_sections[Visits]; }
+    void setAccountData(const Json::Value& data) { m_sections[Accounts] = data; }
+    void setGameData(const Json::Value& data) { m_sections[Game] = data; }
+    void setItemData(const Json::Value& data) { m_sections[Items] = data; }
+    void setConsumableData(const Json::Value& data) { m_sections[Consumables] = data; }
+    void setLevelData(const Json::Value& data) { m_sections[Levels] = data; }
+    void setMissionData(const Json::Value& data) { m_sections[Missions] = data; }
+    void setMobileData(const Json::Value& data) { m_sections[Mobile] = data; }
+    void setCohortvisitData(const Json::Value& data) { m_sections[Visits] = data; }
+
+private:
+    enum Section { Accounts, Game, Items, Consumables, Levels, Missions, Mobile, Visits, SectionCount };
+    using Member = std::pair<std::string, Json::Value>;
+
+    /// Sets these members of the section, copies it into the document and saves.
+    void write(Section section, const std::vector<Member>& members);
+
+    std::array<Json::Value, SectionCount> m_sections;
+};
+
+}  // namespace plumeo

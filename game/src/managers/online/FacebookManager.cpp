@@ -1,0 +1,165 @@
+#include "game/src/managers/online/FacebookManager.h"
+
+#include <algorithm>
+
+#include "engine/src/bridge/Bridge.h"
+#include "engine/src/core/Log.h"
+#include "framework/src/data/Json.h"
+#include "framework/src/network/facebook/QVFacebookConnector.h"
+#include "framework/src/platform/Settings.h"
+#include "framework/src/utils/Strings.h"
+#include "game/src/data/SaveGame.h"
+#include "game/src/managers/GameManager.h"
+#include "game/src/managers/online/PlumeoCloudConnector.h"
+#include "game/src/screens/ScreenManager.h"
+
+namespace plumeo {
+
+namespace {
+
+namespace json = qv::json;
+
+constexpr const char* kCallbackGroup = "FacebookManager";
+constexpr const char* kLoginSuccess = "FacebookManager::loginSuccess";
+constexpr const char* kLoginFail = "FacebookManager::loginFail";
+constexpr const char* kLogoutSuccess = "FacebookManager::logoutSuccess";
+constexpr const char* kValidateToken = "FacebookManager::validateTokenCallback";
+constexpr const char* kLoadFriends = "FacebookManager::loadFriends";
+
+qv::QVFacebookConnector& network() {
+    return *qv::QVFacebookConnector::sharedConnector();
+}
+
+void trace(const char* method) {
+    engine::logDebug("FacebookManager::%s()", method);
+}
+
+std::string getPictureAddress(std::string id) {
+    qv::escapeValue(id);
+    return "http://" + qv::settings().pictureHost + "/" + id + "/picture";
+}
+
+/// Null for someone who has no saved game.
+PlumeoUserData* readFriend(const Json::Value& entry) {
+    const Json::Value& savedGame = json::object(entry, "data");
+    if (!savedGame) return nullptr;
+
+    const auto text = [&entry](const char* key) {
+        return json::get<std::string>(json::object(entry, "facebook"), key).value_or("");
+    };
+    auto* person =
+        PlumeoUserData::create(text("nid"), text("firstname"), text("lastname"), getPictureAddress(text("nid")));
+
+    const Json::Value& gameData = json::object(savedGame, "game_data");
+    if (gameData) engine::logDebug("%s", json::styled(gameData).c_str());
+    const Json::Value& best = json::object(gameData, SaveGame::CURRENT_BEST_SCORE);
+    const int distance = std::max(0, json::get<int>(best, "best_score").value_or(0));
+    person->setMaxDistance(distance);
+    person->setCurrentTournamentDistance(distance);
+    return person;
+}
+
+/// Those who came without an id can only be told apart by name.
+bool isSamePerson(const PlumeoUserData& a, const PlumeoUserData& b) {
+    if (a.getFacebookId() != b.getFacebookId()) return false;
+    return !a.getFacebookId().empty() || (a.getFirstName() == b.getFirstName() && a.getLastName() == b.getLastName());
+}
+
+}  // namespace
+
+FacebookManager::FacebookManager()
+    : m_friendsObservation(observeText(PlumeoCloudConnector::kGetFriendsNotification,
+                                       [this](const std::string& reply) { friendsReceived(reply); })) {
+    const auto answer = [this](const char* name, void (FacebookManager::*handler)()) {
+        engine::Bridge::shared().addCallback(kCallbackGroup, name,
+                                             [this, handler](engine::Dictionary*) { (this->*handler)(); });
+    };
+    answer(kLoginSuccess, &FacebookManager::loginSuccess);
+    answer(kLoginFail, &FacebookManager::loginFail);
+    answer(kLogoutSuccess, &FacebookManager::logoutSuccess);
+    answer(kValidateToken, &FacebookManager::validateTokenCallback);
+    answer(kLoadFriends, &FacebookManager::resumeLoadingFriends);
+}
+
+FacebookManager::~FacebookManager() {
+    engine::Bridge::shared().removeCallbacks(kCallbackGroup);
+}
+
+void FacebookManager::load() {
+    trace(__func__);
+    network().loginWithUI(false, kLoginSuccess, kLoginFail);
+}
+
+void FacebookManager::load(SaveGame* save) {
+    save->loadMobileData();
+}
+
+void FacebookManager::login() {
+    trace(__func__);
+    network().loginWithUI(true, kLoginSuccess, kLoginFail);
+}
+
+void FacebookManager::logout() {
+    network().logout(kLogoutSuccess);
+}
+
+bool FacebookManager::isSessionOpen() const {
+    return network().getIsSessionOpen();
+}
+
+void FacebookManager::loginSuccess() {
+    trace(__func__);
+    GameManager::getInstance()->payFirstConnectionGift();
+    ScreenManager::getInstance()->refresh();
+}
+
+void FacebookManager::loginFail() {
+    trace(__func__);
+    ScreenManager::getInstance()->refresh();
+}
+
+void FacebookManager::logoutSuccess() {
+    trace(__func__);
+    ScreenManager::getInstance()->refresh();
+}
+
+void FacebookManager::validateTokenCallback() {
+    trace(__func__);
+}
+
+void FacebookManager::loadFriends() {
+    trace(__func__);
+    if (!isSessionOpen()) {
+        network().loginWithUI(true, kLoadFriends, kLoginFail);
+    } else if (network().getAccessToken().empty()) {
+        network().validateToken(kLoadFriends);
+    } else {
+        PlumeoCloudConnector* cloud = PlumeoCloudConnector::sharedConnector();
+        cloud->sendUnsaved(cloud->getFriends(network().getAccessToken(), ""));
+    }
+}
+
+void FacebookManager::resumeLoadingFriends() {
+    // A check of the token is answered even when it fails; asking again then would never end.
+    if (isSessionOpen() && !network().getAccessToken().empty()) loadFriends();
+}
+
+void FacebookManager::friendsReceived(const std::string& reply) {
+    trace(__func__);
+    const Json::Value root = json::parse(reply).value_or(Json::Value());
+    engine::logDebug("FacebookManager::friendsReceived() getFriend");
+    for (const Json::Value& entry : json::array(root, "results")) {
+        PlumeoUserData* person = readFriend(entry);
+        if (!person) continue;
+        std::erase_if(m_friends, [person](const PlumeoUserData* known) { return isSamePerson(*known, *person); });
+        m_friends.emplace_back(person);
+    }
+    std::stable_sort(m_friends.begin(), m_friends.end(), UserSorter());
+    ScreenManager::getInstance()->refresh();
+}
+
+PlumeoUserData* FacebookManager::getFriendAtIndex(int index) const {
+    return index >= 0 && index < getNbFriends() ? m_friends[index].get() : nullptr;
+}
+
+}  // namespace plumeo

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/src/core/Ref.h"
+#include "engine/src/core/Subscription.h"
+#include "game/src/data/social/PlumeoUserData.h"
+
+namespace plumeo {
+
+class SaveGame;
+
+/// The order of the ranking: the longest distance first.
+struct UserSorter {
+    bool operator()(const PlumeoUserData* a, const PlumeoUserData* b) const {
+        return a->getCurrentTournamentDistance() > b->getCurrentTournamentDistance();
+    }
+};
+
+/// The social session and the player's friends. Whenever either changes, the current screen is refreshed.
+class FacebookManager {
+public:
+    FacebookManager();
+    ~FacebookManager();
+
+    /// Logs in without showing anything.
+    void load();
+    /// Takes the first-connection flag from the save.
+    void load(SaveGame* save);
+    void login();
+    void logout();
+    bool isSessionOpen() const;
+
+    bool getIsFirstConnection() const { return m_isFirstConnection; }
+    void setIsFirstConnection(bool isFirstConnection) { m_isFirstConnection = isFirstConnection; }
+
+    /// Asks the cloud service for the friends, after a login or a check of the token if need be.
+    void loadFriends();
+    bool hasFriend() const { return !m_friends.empty(); }
+    int getNbFriends() const { return static_cast<int>(m_friends.size()); }
+    /// Null out of range.
+    PlumeoUserData* getFriendAtIndex(int index) const;
+
+private:
+    void loginSuccess();
+    void loginFail();
+    void logoutSuccess();
+    void validateTokenCallback();
+    void resumeLoadingFriends();
+    void friendsReceived(const std::string& reply);
+
+    std::vector<engine::Ref<PlumeoUserData>> m_friends;
+    bool m_isFirstConnection = true;
+    engine::Subscription m_friendsObservation;
+};
+
+}  // namespace plumeo

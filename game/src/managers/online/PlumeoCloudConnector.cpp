@@ -1,0 +1,59 @@
+#include "game/src/managers/online/PlumeoCloudConnector.h"
+
+#include "engine/src/core/Log.h"
+#include "engine/src/core/NotificationCenter.h"
+#include "engine/src/core/Values.h"
+#include "framework/src/platform/Settings.h"
+#include "game/src/utils/ResourcesFinder.h"
+
+namespace plumeo {
+
+namespace {
+
+void postText(const char* notification, const std::string& text) {
+    engine::NotificationCenter::shared().post(notification, engine::make<engine::String>(text));
+}
+
+}  // namespace
+
+engine::Subscription observeText(const char* notification, std::function<void(const std::string&)> handler) {
+    return engine::NotificationCenter::shared().observe(
+        notification, [handler = std::move(handler)](engine::Object* object) {
+            if (const auto* text = dynamic_cast<engine::String*>(object)) handler(text->getValue());
+        });
+}
+
+PlumeoCloudConnector* PlumeoCloudConnector::sharedConnector() {
+    static auto* const connector = new PlumeoCloudConnector;
+    return connector;
+}
+
+PlumeoCloudConnector::PlumeoCloudConnector()
+    : QVCloudConnector(ResourcesFinder::getFrameworkId("prod"), qv::settings().appKey, kCloudArchProd,
+                       qv::kCloudAppPath, qv::kCloudQueueFileName, qv::settings().queueKey) {
+    s_isLogEnabled = true;
+}
+
+void PlumeoCloudConnector::sendUnsaved(const qv::QVCloudCall& call) {
+    addAndProcessRequest(createRequest(call, false));
+}
+
+void PlumeoCloudConnector::getConfigCallback(const std::string& reply) {
+    engine::logDebug("PlumeoCloudConnector::getConfigCallback() > begin");
+    engine::NotificationCenter::shared().post(kGetConfigNotification);
+    engine::logDebug("PlumeoCloudConnector::getConfigCallback() > %s", reply.c_str());
+}
+
+void PlumeoCloudConnector::getFriendsCallback(const std::string& reply) {
+    postText(kGetFriendsNotification, reply);
+}
+
+void PlumeoCloudConnector::getAppleRatesCallback(const std::string& reply) {
+    postText(kGetAppleRatesNotifications, reply);
+}
+
+void PlumeoCloudConnector::getEuroRatesCallback(const std::string& reply) {
+    postText(kGetEuroRatesNotifications, reply);
+}
+
+}  // namespace plumeo

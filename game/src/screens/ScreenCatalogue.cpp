@@ -1,0 +1,63 @@
+#include "game/src/screens/ScreenCatalogue.h"
+
+#include "game/src/screens/LayerRepository.h"
+#include "game/src/screens/ScreenId.h"
+#include "game/src/screens/ScreenManager.h"
+#include "game/src/screens/Screens.h"
+
+namespace plumeo {
+
+namespace {
+
+template <class... Components>
+void addComponents() {
+    (LayerRepository::getInstance()->add(engine::make<Components>()), ...);
+}
+
+template <class T>
+void addScreen(engine::Node* scene, int id) {
+    ScreenManager::getInstance()->add(engine::make<T>(scene, id));
+}
+
+}  // namespace
+
+void registerComponents() {
+    // Backgrounds.
+
+    // Buttons.
+
+    // Effects.
+
+    // The world.
+
+    // Labels.
+
+    // Lists.
+
+    // Panels.
+
+    // Sprites.
+}
+
+void registerScreens(engine::Node* scene) {
+    addScreen<BlueScreen>(scene, ScreenId::Blue);
+    addScreen<BlackScreen>(scene, ScreenId::Black);
+    addScreen<PopupNoInternet>(scene, ScreenId::NoInternet);
+    addScreen<PopupShopItem>(scene, ScreenId::ShopItem);
+    addScreen<ScreenBeatFriend>(scene, ScreenId::BeatFriend);
+    addScreen<ScreenEndMission>(scene, ScreenId::EndMission);
+    addScreen<ScreenFriendsInvitation>(scene, ScreenId::FriendsInvitation);
+    addScreen<ScreenGame>(scene, ScreenId::Game);
+    addScreen<ScreenGetCoins>(scene, ScreenId::GetCoins);
+    addScreen<ScreenGetDiamonds>(scene, ScreenId::GetDiamonds);
+    addScreen<ScreenHomeLogo>(scene, ScreenId::HomeLogo);
+    addScreen<ScreenHomeScore>(scene, ScreenId::HomeScore);
+    addScreen<ScreenNewRecord>(scene, ScreenId::NewRecord);
+    addScreen<ScreenNextLevel>(scene, ScreenId::NextLevel);
+    addScreen<ScreenNoEnergy>(scene, ScreenId::NoEnergy);
+    addScreen<ScreenSettings>(scene, ScreenId::Settings);
+    addScreen<ScreenShop>(scene, ScreenId::Shop);
+    addScreen<ScreenWeekResult>(scene, ScreenId::WeekResult);
+}
+
+}  // namespace plumeo

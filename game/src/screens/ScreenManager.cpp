@@ -1,0 +1,89 @@
+#include "game/src/screens/ScreenManager.h"
+
+#include <utility>
+
+#include "game/src/screens/ScreenId.h"
+
+namespace plumeo {
+
+void ScreenManager::startScreen(ClassId type) {
+    Screen* screen = find(type);
+    if (!screen || m_current) return;
+    m_current = type;
+    screen->display();
+}
+
+void ScreenManager::switchScreen(ClassId type, bool keepInHistory) {
+    const Screen* target = find(type);
+    if (!target || !m_current || type == m_current) return;
+
+    const ScreenManagerDataCallback request = {keepInHistory, type};
+    if (target->isPopup()) {
+        finishSwitchScreen(request);
+        return;
+    }
+    m_pendingSwitch = request;
+    find(m_current)->animationLeave([this] {
+        if (const auto pending = std::exchange(m_pendingSwitch, std::nullopt)) finishSwitchScreen(*pending);
+    });
+}
+
+void ScreenManager::finishSwitchScreen(ScreenManagerDataCallback request) {
+    Screen* left = find(m_current);
+    Screen* target = find(request.screenType);
+    const bool isBackMove = std::exchange(m_isBackMove, false);
+
+    // Going on from a popup also takes away the screen that stayed on show beneath it.
+    if (!isBackMove && left->isPopup() && !target->isPopup() && !m_history.empty()) {
+        find(m_history.back())->revoke(false);
+    }
+    left->revoke(target->isPopup());
+    if (request.keepInHistory && !left->isPopup()) m_history.push_back(m_current);
+
+    m_current = request.screenType;
+    target->display();
+    if (!left->isPopup()) target->animationEnter();
+}
+
+void ScreenManager::back() {
+    if (m_history.empty()) return;
+    const ClassId type = m_history.back();
+    m_history.pop_back();
+    m_isBackMove = true;
+    switchScreen(type, false);
+}
+
+void ScreenManager::next(bool keepInHistory) {
+    if (m_queue.empty()) return;
+    const ClassId type = m_queue.front();
+    m_queue.pop_front();
+    switchScreen(type, keepInHistory);
+}
+
+void ScreenManager::clearHistory() {
+    if (m_current) m_history.clear();
+}
+
+void ScreenManager::clearQueue() {
+    m_queue.clear();
+}
+
+void ScreenManager::refresh() {
+    if (Screen* current = find(m_current)) current->refresh();
+}
+
+void ScreenManager::updateScreen(float dt) {
+    if (Screen* current = find(m_current)) current->updateScreen(dt);
+}
+
+int ScreenManager::getCurrentScreenId() const {
+    const Screen* current = find(m_current);
+    return current ? current->getId() : ScreenId::None;
+}
+
+Screen* ScreenManager::find(ClassId type) const {
+    const auto entry = m_screens.find(type);
+    return entry == m_screens.end() ? nullptr : entry->second.get();
+}
+
+}  // namespace plumeo
