@@ -5,15 +5,13 @@
 #include "engine/src/audio/SdlAudio.h"
 #include "engine/src/core/Random.h"
 #include "engine/src/window/FrameLoop.h"
+#include "game/src/core/GameApplication.h"
 #include "host/src/Device.h"
 
 namespace host {
 
 std::unique_ptr<engine::Application> createGame() {
-    struct EmptyApplication : engine::Application {
-        bool onLaunch() override { return true; }
-    };
-    return std::make_unique<EmptyApplication>();
+    return std::make_unique<plumeo::GameApplication>();
 }
 
 void play(engine::Application& application, const Options& options) {
