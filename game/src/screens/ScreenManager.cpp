@@ -33,9 +33,12 @@ void ScreenManager::finishSwitchScreen(ScreenManagerDataCallback request) {
     Screen* target = find(request.screenType);
     const bool isBackMove = std::exchange(m_isBackMove, false);
 
-    // Going on from a popup also takes away the screen that stayed on show beneath it.
-    if (!isBackMove && left->isPopup() && !target->isPopup() && !m_history.empty()) {
-        find(m_history.back())->revoke(false);
+    if (!target->isPopup()) {
+        // Going on from a popup also takes away the screen that stayed on show beneath it.
+        Screen* covered = std::exchange(m_covered, nullptr);
+        if (covered && !(isBackMove && covered == target)) covered->revoke(false);
+    } else if (!left->isPopup()) {
+        m_covered = left;
     }
     left->revoke(target->isPopup());
     if (request.keepInHistory && !left->isPopup()) m_history.push_back(m_current);

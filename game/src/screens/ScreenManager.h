@@ -69,6 +69,8 @@ private:
     std::deque<ClassId> m_queue;
     std::map<ClassId, engine::Ref<Screen>> m_screens;
     ClassId m_current = nullptr;
+    /// The screen beneath the popups. The history cannot say: a run may end, and clear it, while a popup is open.
+    Screen* m_covered = nullptr;
     /// The switch that waits for the current screen to leave.
     std::optional<ScreenManagerDataCallback> m_pendingSwitch;
     /// From a `back` until the end of the next switch.

@@ -63,11 +63,14 @@ void GameTest::pull(const Json::Value& userData) {
     engine::NotificationCenter::shared().post(qv::QVCloudConnector::kUserDataDidPullNotification);
 }
 
-void GameTest::logIn() {
-    answer(
-        qv::QVFacebookConnector::kLoginCallback,
-        jsonOf(
-            R"({"isSessionOpen": true, "accessToken": "token", "successCallback": "FacebookManager::loginSuccess"})"));
+void GameTest::logIn(const char* callback, const char* token) {
+    Json::Value login;
+    login["isSessionOpen"] = true;
+    login["accessToken"] = token;
+    login["successCallback"] = callback;
+    answer(qv::QVFacebookConnector::kLoginCallback, login);
+    // The connector hands the answer on through the bridge.
+    engine::Bridge::shared().deliverAnswers();
 }
 
 std::vector<Json::Value> GameTest::takeCloudCalls(const std::string& method) {

@@ -37,7 +37,7 @@ protected:
     static void pull(const Json::Value& userData);
     static void pull(const char* userData) { pull(jsonOf(userData)); }
     /// Opens the social session, as the host does when a login of the game succeeds.
-    static void logIn();
+    static void logIn(const char* callback = "FacebookManager::loginSuccess", const char* token = "token");
     /// Takes the calls of that method out of the cloud queue, where they wait while offline, and answers their
     /// parameters.
     static std::vector<Json::Value> takeCloudCalls(const std::string& method);

@@ -1,0 +1,319 @@
+#include <gmock/gmock.h>
+
+#include "engine/src/bridge/InterstitialBridge.h"
+#include "framework/src/data/Json.h"
+#include "framework/src/network/billing/QVBillingManager.h"
+#include "framework/src/network/cloud/QVCloudUserDataDocument.h"
+#include "game/src/data/items/ItemShop.h"
+#include "game/src/data/missions/Mission.h"
+#include "game/src/data/missions/MissionType.h"
+#include "game/src/data/money/InAppProduct.h"
+#include "game/src/data/social/PlumeoUserData.h"
+#include "game/src/managers/ShareManager.h"
+#include "game/src/managers/online/GoogleAnalytics.h"
+#include "game/src/managers/online/InAppManager.h"
+#include "game/src/managers/online/PlumeoCloudConnector.h"
+#include "game/src/screens/Screens.h"
+#include "game/src/utils/Translation.h"
+#include "game/tests/support/GameTest.h"
+
+namespace plumeo {
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class OnlineManagersTest : public GameTest {
+protected:
+    static PlumeoCloudConnector& cloud() { return *PlumeoCloudConnector::sharedConnector(); }
+
+    static void receiveProducts(const char* currency) {
+        Json::Value list = jsonOf(R"({"products": [
+            {"productId": "2_coins_pack_plumeo", "title": "500 coins", "price": "free", "price_amount_micros": "0"},
+            {"productId": "1_diamonds_pack_plumeo", "title": "12 diamonds", "price_amount_micros": "12345678901"},
+            {"productId": "1_coins_pack_plumeo", "title": "Some coins", "price_amount_micros": "nan"}]})");
+        list["products"][2]["price_currency_code"] = currency;
+        qv::QVBillingManager::sharedManager();
+        answer("QVBillingManager::getProductsInformationsCallback", list);
+    }
+    static void reportPurchase(const char* id) {
+        Json::Value purchase;
+        purchase["productId"] = id;
+        answer("QVBillingManager::purchaseSucceededCallback", purchase);
+    }
+
+    /// Each as "first name:distance".
+    static std::vector<std::string> ranking() {
+        std::vector<std::string> rows;
+        while (const PlumeoUserData* person = game().getFriendAtIndex(static_cast<int>(rows.size()))) {
+            rows.push_back(person->getFirstName() + ":" + std::to_string(person->getCurrentTournamentDistance()));
+        }
+        return rows;
+    }
+    static void receiveFriends(const std::vector<std::pair<std::string, int>>& friends) {
+        Json::Value reply;
+        for (const auto& [name, distance] : friends) {
+            Json::Value& entry = reply["results"].append({});
+            entry["facebook"]["nid"] = entry["facebook"]["firstname"] = name;
+            entry["data"]["game_data"]["current_best_score"]["best_score"] = distance;
+        }
+        cloud().getFriendsCallback(qv::json::compact(reply));
+    }
+
+    /// The analytics since the last call, each as its values in the order of their names.
+    std::vector<std::string> takeAnalytics() {
+        std::vector<std::string> lines;
+        for (Json::Value message : std::exchange(sentTo("googleanalytics"), {})) {
+            std::string line = message["method"].asString();
+            message.removeMember("method");
+            for (const Json::Value& value : message) line += " " + value.asString();
+            lines.push_back(line);
+        }
+        return lines;
+    }
+
+    template <class T>
+    void show(int id) {
+        screens().switchScreen<T>(true);
+        ASSERT_TRUE(runUntilScreen(id));
+    }
+};
+
+TEST_F(OnlineManagersTest, PacksAreAskedForUntilTheStoreAnswersAndThenListedByKind) {
+    EXPECT_TRUE(game().getCoinPacks().isEmpty());
+    EXPECT_TRUE(game().getDiamondPacks().isEmpty());
+    EXPECT_EQ(sentTo("billing", "initialize").size(), 2u);
+
+    receiveProducts("EUR");
+    runFrames(2);
+    const Bag<InAppProduct*> coins = game().getCoinPacks();
+    ASSERT_EQ(coins.size(), 2);
+    EXPECT_EQ(game().getDiamondPacks().size(), 1);
+    EXPECT_EQ(coins.get(0)->getReward(), 0);
+    EXPECT_EQ(coins.get(0)->getPrice(), 1'000'000);
+    EXPECT_EQ(coins.get(1)->getReward(), 500);
+    EXPECT_EQ(coins.get(1)->getPrice(), 1'000'000);
+    EXPECT_EQ(coins.get(1)->getPriceToSprint(), "free");
+
+    // The list was only lent: the billing bridge's reference is still there.
+    EXPECT_EQ(qv::QVBillingManager::sharedManager()->getProducts()->getReferenceCount(), 1);
+    EXPECT_EQ(qv::QVBillingManager::sharedManager()->getProducts()->size(), 3u);
+}
+
+TEST_F(OnlineManagersTest, APurchaseIsCreditedWhenTheStoreReportsItAndItsPriceKeepsEveryDigit) {
+    receiveProducts("EUR");
+    const engine::Ref<InAppProduct> pack = game().getDiamondPacks().get(0);
+    receiveProducts("EUR");
+    runFrames(2);
+    game().purchasePack(pack);
+    EXPECT_EQ(sentTo("billing", "purchase").at(0)["productId"], "1_diamonds_pack_plumeo");
+    EXPECT_EQ(game().getMoney(MONEY_DIAMOND), 0);
+
+    for (const char* id : {"1_diamonds_pack_plumeo", "2_coins_pack_plumeo", "5_coins_pack_plumeo"}) reportPurchase(id);
+    EXPECT_EQ(readSave()["account_data"], jsonOf(R"({"diamond": 12, "plumeoCredit": 500})"));
+    const Json::Value transaction = sentTo("googleanalytics", "sendTransaction").at(0)["transaction"];
+    EXPECT_EQ(transaction["revenueMicros"], "12345678901");
+    EXPECT_EQ(transaction["items"][0]["productCategory"], "diamond");
+}
+
+TEST_F(OnlineManagersTest, ExchangeRatesFollowTheProductListAndSurviveBadReplies) {
+    receiveProducts("EUR");
+    EXPECT_EQ(takeCloudCalls("getAppleRates").size(), 1u);
+    EXPECT_EQ(takeCloudCalls("getEuroRates").size(), 0u);
+    receiveProducts("USD");
+    EXPECT_EQ(takeCloudCalls("getEuroRates").at(0)["currency"], "USD");
+
+    InAppManager store;
+    for (const char* reply : {R"({"results": {"apple_rate": 3, "currency": 1.5}})", "", "[]", R"({"results": [1]})",
+                              R"({"results": {"apple_rate": "9", "currency": {}}})"}) {
+        cloud().getAppleRatesCallback(reply);
+        cloud().getEuroRatesCallback(reply);
+        EXPECT_FLOAT_EQ(store.calculatePriceOfProduct(game().getCoinPacks().get(0)), 2e12f) << reply;
+    }
+}
+
+TEST_F(OnlineManagersTest, TheGiftForConnectingIsPaidOnceBySaveWhetherALoginOrAPullBringsIt) {
+    const Json::Value neverConnected = readSave();
+    pull(neverConnected);
+    EXPECT_EQ(game().getMoney(MONEY_CREDIT), 0);
+
+    const auto expectPaidOnce = [] {
+        EXPECT_EQ(game().getMoney(MONEY_CREDIT), 200);
+        game().loadWithSaveGame();
+        logIn();
+        pull(readSave());
+        EXPECT_EQ(game().getMoney(MONEY_CREDIT), 200);
+    };
+    logIn();
+    expectPaidOnce();
+    pull(neverConnected);
+    expectPaidOnce();
+}
+
+TEST_F(OnlineManagersTest, AskingForFriendsLogsInFirstAndDoesNotLoopOnAnEmptyToken) {
+    game().loadFriends();
+    EXPECT_EQ(sentTo("facebook").back()["successCallback"], "FacebookManager::loadFriends");
+
+    logIn("FacebookManager::loadFriends", "");
+    game().loadFriends();
+    const auto checks = sentTo("facebook", "validateToken").size();
+    answer("QVFacebookConnector::validateTokenCallback", jsonOf(R"({"callback": "FacebookManager::loadFriends"})"));
+    engine::Bridge::shared().deliverAnswers();
+    EXPECT_GE(checks, 1u);
+    EXPECT_EQ(sentTo("facebook", "validateToken").size(), checks);
+    EXPECT_TRUE(takeCloudCalls("getFriends").empty());
+
+    logIn("FacebookManager::loadFriends", "token");
+    EXPECT_EQ(takeCloudCalls("getFriends").at(0)["accessToken"], "token");
+}
+
+TEST_F(OnlineManagersTest, FriendsAreRankedAndAppearOnceWithTheirNewestDistance) {
+    EXPECT_EQ(game().getPlaceInTournament(), -1);
+    const std::string me = game().getNID();
+    receiveFriends({{"Ann", 120}, {me, 200}, {"Bob", 300}});
+    EXPECT_EQ(game().getPlaceInTournament(), 2);
+
+    receiveFriends({{"Ann", 400}, {"Cy", 250}});
+    EXPECT_THAT(ranking(), ElementsAre("Ann:400", "Bob:300", "Cy:250", me + ":200"));
+    EXPECT_EQ(game().getPlaceInTournament(), -1);
+    EXPECT_EQ(game().getFriendAtIndex(-1), nullptr);
+    EXPECT_EQ(game().getFriendAtIndex(0)->getPicture(), "http://127.0.0.1:1/Ann/picture");
+}
+
+TEST_F(OnlineManagersTest, WhatMakesNoSenseInAFriendsReplyCountsAsAbsent) {
+    for (const char* reply : {"", "7", R"({"results": {"data": {}}})", R"({"results": [1, [], {"facebook": {}}]})"}) {
+        cloud().getFriendsCallback(reply);
+        EXPECT_FALSE(game().hasFriend()) << reply;
+    }
+    cloud().getFriendsCallback(R"({"results": [
+        {"facebook": {"nid": "a/b?", "firstname": "Ann", "lastname": []}, "data": {"game_data": "none"}},
+        {"facebook": "Bob", "data": {"game_data": {"current_best_score": {"best_score": 1e30}}}}]})");
+    EXPECT_THAT(ranking(), ElementsAre("Ann:0", ":0"));
+    EXPECT_THAT(game().getFriendAtIndex(0)->getPicture(), testing::EndsWith("/a%2Fb%3F/picture"));
+}
+
+TEST_F(OnlineManagersTest, StoriesArePostedOnlyWithASessionAndNotForSlightMissions) {
+    game().setBestScore(1);
+    EXPECT_TRUE(takeCloudCalls("sendOpenGraph").empty());
+
+    logIn();
+    game().setBestScore(1234);
+    game().earnExperience(game().getExperienceNeeded());
+    game().buyItem(game().getItem(6));
+    const auto stories = takeCloudCalls("sendOpenGraph");
+    ASSERT_EQ(stories.size(), 3u);
+    const auto describe = [](const Json::Value& story) {
+        return story["action"].asString() + "/" + story["object"].asString() + ": " +
+               jsonOf(story["data"].asString())["title"].asString();
+    };
+    EXPECT_THAT(describe(stories[0]), testing::MatchesRegex("high_score/high_score: .*1234.*"));
+    EXPECT_EQ(describe(stories[1]), "level_up/level: " + translate("LABEL_LEVEL") + " 2");
+    EXPECT_EQ(describe(stories[2]), "unlock/item: " + game().getItem(6)->getTitle());
+
+    for (Mission* mission : game().getCurrentMissions()) {
+        mission->removeReward(mission->getStars()->getRealReward());
+        mission->skipMission();
+        game().validateMission(mission);
+        EXPECT_EQ(takeCloudCalls("sendOpenGraph").size(), mission->getType() == MissionType::DISPLAYSHOP ? 0u : 1u);
+    }
+}
+
+TEST_F(OnlineManagersTest, AnalyticsTellTheStartALevelAndAPurchase) {
+    EXPECT_THAT(takeAnalytics(), ElementsAre("setCustomDimension free 1", "setCustomDimension 1 2", "setCustomDimension 1 3",
+                                             "setCustomDimension off 6", "sendView app/play/"));
+    game().earnExperience(game().getExperienceNeeded());
+    EXPECT_THAT(takeAnalytics(),
+                ElementsAre("setCustomMetric 4 4", "setCustomDimension 2 3", "sendView app/play/levelup?lvl=2"));
+
+    ItemShop* helmet = game().getItem(6);
+    helmet->setLevel(9);
+    const std::string price = std::to_string(helmet->getPrice(MONEY_DIAMOND));
+    game().earnMoney(99, MONEY_DIAMOND);
+    game().buyItem(helmet);
+    EXPECT_THAT(takeAnalytics(), ElementsAre("setCustomMetric 4 99", "setCustomMetric 5 " + price,
+                                             "sendEvent buy_unlock_item item_interraction bike_helmet " + price));
+}
+
+TEST_F(OnlineManagersTest, EveryFifthRunSendsASummaryOfThePlayer) {
+    game().setBestScore(77);
+    for (int run = 1; run <= 10; ++run) {
+        GoogleAnalytics::sendAnalyticsResults();
+        EXPECT_EQ(takeAnalytics().back(), "sendView app/play/myresult?ID=" + std::to_string(run));
+        const auto summaries = takeCloudCalls("setCRM");
+        ASSERT_EQ(summaries.size(), run % 5 == 0 ? 1u : 0u);
+        if (summaries.empty()) continue;
+        const Json::Value summary = jsonOf(summaries[0]["data"].asString());
+        EXPECT_EQ(summary["bestscore"], 77);
+        EXPECT_EQ(summary["nbScore"], 5);
+    }
+}
+
+TEST_F(OnlineManagersTest, AShareFillsInEveryPlaceholderOfItsText) {
+    cloud().getUserDataDocument()->setUserName("Zoe");
+    game().setBestScore(777);
+    ShareManager sharing;
+    sharing.share(ScreenId::EndMission);
+    for (const int kind : {ScreenId::NewRecord, ScreenId::BeatFriend, ScreenId::NextLevel, ScreenId::WeekResult}) sharing.share(kind);
+
+    const auto posts = sentTo("facebook", "share");
+    ASSERT_EQ(posts.size(), 4u);
+    EXPECT_THAT(posts[0]["description"].asString(), testing::AllOf(HasSubstr("Zoe"), HasSubstr("777")));
+    EXPECT_THAT(posts[0]["link"].asString(), testing::MatchesRegex("http://127.0.0.1:1/page/.*utm_campaign=2026-01-1[45]"));
+    for (const Json::Value& post : posts) {
+        EXPECT_THAT(post["caption"].asString() + post["description"].asString(),
+                    testing::Not(testing::ContainsRegex("%[0-9]|404 NF")));
+    }
+}
+
+TEST_F(OnlineManagersTest, AFinishedShareMovesTheScreensOn) {
+    const auto share = [this] {
+        game().share();
+        answer(sentTo("facebook", "share").back()["callback"].asString(), Json::objectValue);
+        return takeAnalytics().back();
+    };
+    show<ScreenNewRecord>(ScreenId::NewRecord);
+    screens().queueScreen<ScreenHomeScore>();
+    show<ScreenNextLevel>(ScreenId::NextLevel);
+
+    EXPECT_EQ(share(), "sendSocial share Facebook level_up");
+    EXPECT_EQ(sentTo("facebook", "loginWithUI").back()["isWithUI"], true);
+    ASSERT_TRUE(runUntilScreen(ScreenId::NewRecord));
+    EXPECT_EQ(share(), "sendSocial share Facebook best_score");
+    EXPECT_TRUE(runUntilScreen(ScreenId::HomeScore));
+}
+
+TEST_F(OnlineManagersTest, FromLevelThreeAnAdvertisementComesBeforeEveryThirdRun) {
+    using engine::InterstitialBridge;
+    Json::Value outcome;
+    scriptTarget(InterstitialBridge::kTarget,
+                 [&](const Json::Value&) { engine::Bridge::shared().answer(InterstitialBridge::kCallback, outcome); });
+    // Presses play, and answers whether an advertisement was asked for. The game screen follows in any case.
+    const auto play = [&](const char* event) {
+        outcome["event"] = event;
+        show<ScreenHomeLogo>(ScreenId::HomeLogo);
+        screens().queueScreen<ScreenGame>();
+        game().intertitial();
+        EXPECT_TRUE(runUntilScreen(ScreenId::Game));
+        return !std::exchange(sentTo(InterstitialBridge::kTarget), {}).empty();
+    };
+
+    pull(R"({"level_data": {"level": 2}})");
+    EXPECT_FALSE(play("closed"));
+    pull(R"({"level_data": {"level": 3}})");
+    EXPECT_TRUE(play("failed"));
+    EXPECT_TRUE(play("closed"));
+    EXPECT_FALSE(play("closed"));
+
+    for (int launches = 1; launches <= 3; ++launches) {
+        ASSERT_TRUE(game().launch(100, 100));
+        game().endGame();
+        runSeconds(2);
+        EXPECT_EQ(play("clicked"), launches == 3);
+    }
+    EXPECT_FALSE(play("closed"));
+}
+
+}  // namespace
+
+}  // namespace plumeo

@@ -1,0 +1,194 @@
+#include "game/src/data/SaveGame.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/src/files/Files.h"
+#include "framework/src/data/Json.h"
+#include "framework/src/utils/Strings.h"
+#include "game/src/data/items/Consumable.h"
+#include "game/src/data/missions/Mission.h"
+#include "game/src/managers/online/PlumeoCloudConnector.h"
+#include "game/src/screens/Screens.h"
+#include "game/tests/support/GameTest.h"
+
+namespace plumeo {
+
+namespace {
+
+constexpr int kHelmet = 6;
+constexpr int kSuperVara = -42;
+
+class SaveGameTest : public GameTest {
+protected:
+    /// What the player has, in a form that can be compared.
+    static std::string describePlayer() {
+        std::ostringstream text;
+        text << game().getMoney(MONEY_CREDIT) << " coins, " << game().getMoney(MONEY_DIAMOND) << " diamonds, "
+             << game().getLives() << " lives, level " << game().getLevel() << "+" << game().getExperienceEarned()
+             << ", best " << game().getBestScore() << "/" << game().getPreviousBestScore() << ", helmet "
+             << game().getItem(kHelmet)->getState() << ", super shots "
+             << static_cast<Consumable*>(game().getItem(kSuperVara))->getNumberOfUses();
+        for (const Mission* mission : game().getCurrentMissions()) text << ", " << mission->getId() << ":" << mission->getProgress();
+        return text.str();
+    }
+
+    void setDate(int year, int month, int day) {
+        std::tm noon = {};
+        noon.tm_year = year - 1900;
+        noon.tm_mon = month - 1;
+        noon.tm_mday = day;
+        noon.tm_hour = 12;
+        m_clock.setWallTime(static_cast<double>(std::mktime(&noon)));
+    }
+};
+
+TEST_F(SaveGameTest, AFirstStartIsRecordedAndItsGiftOfLivesIsSavedAndNotRepeated) {
+    EXPECT_EQ(game().getLives(), 30);
+    const Json::Value save = readSave();
+    EXPECT_EQ(save["start_device"], "Android");
+    EXPECT_THAT(save["cohortvisit_data"]["identifiant"].asString(), testing::MatchesRegex("2026-M01-W02-D01[45]"));
+    EXPECT_NEAR(save["cohortvisit_data"]["date_register"].asDouble(), kStartTime, 3);
+
+    game().loadWithSaveGame();
+    EXPECT_EQ(game().getLives(), 30);
+    EXPECT_EQ(readSave()["cohortvisit_data"]["nbVisites"], 2);
+}
+
+TEST_F(SaveGameTest, WhatChangesThroughTheFacadeIsInTheFileAtOnce) {
+    const std::string newPlayer = describePlayer();
+    const Json::Value newSave = readSave();
+    game().earnMoney(1000, MONEY_CREDIT);
+    ASSERT_TRUE(game().buyItem(game().getItem(kHelmet)));
+    game().giveItem(kSuperVara, 3);
+    ASSERT_TRUE(game().useConsumable(static_cast<Consumable*>(game().getItem(kSuperVara))));
+    game().earnExperience(game().getExperienceNeeded() + 1);
+    game().decreaseNumberOfLives();
+    game().getCurrentMissions()[0]->setProgress(0.5f);
+    game().finishValidMissions();
+    const std::string veteran = describePlayer();
+    const Json::Value veteranSave = readSave();
+    ASSERT_NE(veteran, newPlayer);
+
+    pull(newSave);
+    EXPECT_EQ(describePlayer(), newPlayer);
+    pull(veteranSave);
+    EXPECT_EQ(describePlayer(), veteran);
+}
+
+TEST_F(SaveGameTest, ReadsTheStoredFormat) {
+    pull(R"({"cohortvisit_data": {"nbVisites": 9}, "account_data": {"plumeoCredit": 120, "diamond": 7},
+             "game_data": {"lives": 8, "life_time": 0, "current_best_score": {"best_score": 640, "week": 3},
+                           "previous_best_score": {"best_score": 510, "week": 2}},
+             "item_data": {"bike_helmet": 1, "super_vara": 0}, "consumable_data": {"super_vara": 3},
+             "level_data": {"level": 6, "experienceEarned": 99, "experienceNeeded": 1},
+             "mission_data": {"1": {"state": 2}, "2": {"state": 1, "progress": 42.5}}})");
+    EXPECT_THAT(describePlayer(), testing::StartsWith("120 coins, 7 diamonds, 8 lives, level 6+99, best 640/510, "
+                                                      "helmet 1, super shots 3, 2:42.5, "));
+    EXPECT_GT(game().getExperienceNeeded(), 1);
+    EXPECT_EQ(game().getNbMissionDone(), 1);
+}
+
+TEST_F(SaveGameTest, EachSaverIsOneChangeForTheCloud) {
+    auto& save = dynamic_cast<SaveGame&>(*PlumeoCloudConnector::sharedConnector()->getUserDataDocument());
+    const int version = save.getCloudVersion();
+    save.saveLevel(2, 3, 1);
+    save.saveLives(4, 99);
+    save.saveGameData();
+    EXPECT_EQ(SaveGame().getCloudVersion(), version + 3);
+}
+
+TEST_F(SaveGameTest, AValueOfTheWrongKindOrRangeCountsAsAbsent) {
+    const std::string newPlayer = describePlayer();
+    const std::string shapes[] = {
+        R"({"account_data": X, "game_data": X, "item_data": X, "consumable_data": X, "level_data": X,
+            "mission_data": X, "mobile_data": X, "cohortvisit_data": X, "start_device": X})",
+        R"({"game_data": {"current_best_score": X, "previous_best_score": X}, "mission_data": {"1": X}})",
+        R"({"account_data": {"diamond": X, "plumeoCredit": X}, "item_data": {"bike_helmet": X},
+            "game_data": {"lives": X, "life_time": X, "current_best_score": {"best_score": X, "week": X}},
+            "consumable_data": {"super_vara": X}, "level_data": {"level": X, "experienceEarned": X},
+            "mission_data": {"1": {"state": 1, "progress": X}, "9": {"state": X}},
+            "mobile_data": {"first_connection": X}, "cohortvisit_data": {"nbVisites": X, "date_register": X}})",
+    };
+    for (const char* wrong : {"\"1\"", "[1]", "{\"a\": 1}", "null", "-7", "1e300"}) {
+        for (std::string text : shapes) {
+            while (text.find('X') != text.npos) text = qv::replace(text, "X", wrong);
+            pull(text.c_str());
+            game().finishValidMissions();
+            game().saveFirstConnection();
+            EXPECT_EQ(describePlayer(), newPlayer) << text;
+            EXPECT_TRUE(game().getIsFirstConnection());
+        }
+    }
+}
+
+TEST_F(SaveGameTest, AFileCutShortAnywhereStillGivesAPlayableGame) {
+    const std::string whole = engine::readFile(m_folder / SaveGame::kFileName).value();
+    for (std::size_t length = 0; length < whole.size(); length += 37) {
+        writeFile(SaveGame::kFileName, whole.substr(0, length));
+        game().loadWithSaveGame();
+        EXPECT_TRUE(game().hasLife()) << length;
+        EXPECT_EQ(game().getLevel(), 1) << length;
+    }
+}
+
+TEST_F(SaveGameTest, TheBestScoresRollOverEachMondayAlsoAcrossNewYear) {
+    // The save holds 300 for the stored week and 200 for the week before.
+    const struct {
+        int year, month, day, storedWeek, best, previous;
+    } cases[] = {
+        {2026, 3, 11, 11, 300, 200}, {2026, 3, 16, 11, 0, 300}, {2026, 3, 23, 11, 0, 0},
+        {2026, 3, 11, 12, 300, 200},  // Saved in a time zone that is ahead.
+        {2026, 3, 11, 13, 0, 0},      // Almost a year old.
+        {2026, 1, 2, 53, 300, 200},   // Still the week of New Year's Eve.
+        {2026, 1, 2, 52, 0, 300},    {2026, 1, 5, 53, 0, 300},  {2026, 1, 12, 53, 0, 0},
+        {2024, 1, 1, 53, 0, 300},  // A year that begins on a Monday,
+        {2025, 1, 6, 54, 0, 300},  // and so has a week 54.
+    };
+    for (const auto& [year, month, day, storedWeek, best, previous] : cases) {
+        SCOPED_TRACE(testing::Message() << year << "-" << month << "-" << day << ", stored in week " << storedWeek);
+        setDate(year, month, day);
+        pull(qv::createWithFormat(R"({"game_data": {"current_best_score": {"best_score": 300, "week": %i},
+                                                    "previous_best_score": {"best_score": 200, "week": %i}}})",
+                                  storedWeek, storedWeek - 1).c_str());
+        for (int load = 0; load < 2; ++load) {
+            EXPECT_EQ(game().getBestScore(), best);
+            EXPECT_EQ(game().getPreviousBestScore(), previous);
+            EXPECT_EQ(readSave()["game_data"]["current_best_score"]["best_score"], best);
+            game().loadWithSaveGame();
+        }
+    }
+}
+
+TEST_F(SaveGameTest, APullIsSafeOnEveryScreenAndLeaksNothing) {
+    game().earnMoney(1000, MONEY_CREDIT);
+    ItemShop* helmet = game().getItem(kHelmet);
+    const Json::Value withoutHelmet = readSave();
+    game().buyItem(helmet);
+    const Json::Value withHelmet = readSave();
+
+    const auto pullBoth = [&] {
+        pull(withHelmet);
+        runFrames(3);
+        EXPECT_EQ(helmet->getState(), ITEM_EQUIPPED);
+        pull(withoutHelmet);
+        runFrames(3);
+        EXPECT_EQ(helmet->getState(), ITEM_LOCKED);
+    };
+    const auto visit = [&]<class... Screens>() { ((screens().switchScreen<Screens>(true), runSeconds(2), pullBoth()), ...); };
+    game().selectItem(helmet);
+    pullBoth();
+    EXPECT_EQ(game().getItemSelected(), game().getItem(kHelmet));
+    visit.operator()<ScreenShop, ScreenGame, ScreenEndMission, ScreenNextLevel,
+                     ScreenNewRecord, ScreenHomeScore, ScreenGetCoins, ScreenGetDiamonds,
+                     ScreenSettings>();
+    ASSERT_EQ(screens().getCurrentScreenId(), ScreenId::Settings);
+
+    const int objects = engine::Object::getLiveCount();
+    for (int i = 0; i < 10; ++i) pullBoth();
+    // The backdrop comes and goes by a few objects; a leak would be dozens for each pull.
+    EXPECT_LT(engine::Object::getLiveCount() - objects, 10);
+}
+
+}  // namespace
+
+}  // namespace plumeo
