@@ -116,7 +116,7 @@ TEST_F(Synchronization, ProgressFollowsThePlayerFromDeviceToDevice) {
 
 TEST_F(Synchronization, KeepingTheLocalSavePushesIt) {
     provokeConflict();
-    ASSERT_TRUE(popup());
+    ASSERT_TRUE(popup() && popup()->isTouchEnabled());
     tap(*popup()->getUseLocalButton());
     EXPECT_FALSE(popup());
     drain();
@@ -127,7 +127,7 @@ TEST_F(Synchronization, KeepingTheLocalSavePushesIt) {
 
 TEST_F(Synchronization, TakingTheDistantSaveReplacesTheLocalOne) {
     provokeConflict();
-    ASSERT_TRUE(popup());
+    ASSERT_TRUE(popup() && popup()->isTouchEnabled());
     tap(*popup()->getUseDistantButton());
     EXPECT_EQ(m_pulls, 1);
     playAndSynchronize("tablet", 0);
@@ -149,7 +149,7 @@ TEST_F(Synchronization, ThePopupIsModalAndComesBackAfterAClose) {
     setenv("TZ", "UTC", 1);
     tzset();
     provokeConflict();
-    ASSERT_TRUE(popup());
+    ASSERT_TRUE(popup() && popup()->isTouchEnabled());
     EXPECT_THAT(popup()->getLocalDateLabel()->getText(), testing::StartsWith("14/01/2026\n12:00:"));
     EXPECT_LT(popup()->getDistantDateLabel()->getText(), popup()->getLocalDateLabel()->getText());
     tap({5, 5});
@@ -161,7 +161,7 @@ TEST_F(Synchronization, ThePopupIsModalAndComesBackAfterAClose) {
     m_connector->synchronize();
     m_connector->synchronize();
     EXPECT_EQ(m_connector->getqueue()->getSize(), 0u);
-    ASSERT_TRUE(popup());
+    ASSERT_TRUE(popup() && popup()->isTouchEnabled());
     tap(*popup()->getUseDistantButton());
     EXPECT_FALSE(popup());
     EXPECT_EQ(coins(), 15);
