@@ -14,7 +14,10 @@ public:
     void unloadCache() override;
 
 protected:
-    explicit AtlasComponent(std::initializer_list<const char*> atlases) : m_atlases(atlases) {}
+    /// A null entry is skipped.
+    explicit AtlasComponent(std::initializer_list<const char*> atlases) : m_atlases(atlases) {
+        std::erase(m_atlases, nullptr);
+    }
 
 private:
     std::vector<const char*> m_atlases;

@@ -1,5 +1,16 @@
 #include "game/src/screens/ScreenCatalogue.h"
 
+#include "game/src/components/SpecificNoEnergy.h"
+#include "game/src/components/backgrounds/Backgrounds.h"
+#include "game/src/components/backgrounds/Effects.h"
+#include "game/src/components/buttons/BalanceButtons.h"
+#include "game/src/components/buttons/NavigationButtons.h"
+#include "game/src/components/buttons/ServiceButtons.h"
+#include "game/src/components/items/ButtonsItems.h"
+#include "game/src/components/labels/Captions.h"
+#include "game/src/components/labels/HomeLabels.h"
+#include "game/src/components/labels/LabelScoreInGame.h"
+#include "game/src/components/sprites/Sprites.h"
 #include "game/src/screens/LayerRepository.h"
 #include "game/src/screens/ScreenId.h"
 #include "game/src/screens/ScreenManager.h"
@@ -23,20 +34,30 @@ void addScreen(engine::Node* scene, int id) {
 
 void registerComponents() {
     // Backgrounds.
+    addComponents<BackgroundBlueStar, BackgroundWarFog, BackgroundWhiteBig, BackgroundWhiteSmall>();
 
     // Buttons.
+    addComponents<ButtonBack, ButtonCoins, ButtonDiamonds, ButtonGetEnergy, ButtonHome, ButtonLives, ButtonMainMenu,
+                  ButtonMedaillonPromo, ButtonNext, ButtonPause, ButtonRestoreApple, ButtonShare, ButtonShop,
+                  ButtonsItems, ButtonSwitchScreen>();
 
     // Effects.
+    addComponents<EffectConfetti, EffectLight>();
 
     // The world.
 
     // Labels.
+    addComponents<LabelBeatFriend, LabelLevel, LabelLogo, LabelMoreLive, LabelNewRecord, LabelScoreHome,
+                  LabelScoreInGame>();
 
     // Lists.
 
     // Panels.
+    addComponents<SpecificNoEnergy>();
 
     // Sprites.
+    addComponents<SpriteCreditsEarned, SpriteMissionStars, SpriteNewRecord, SpritePlumeoMission, SpritePlumeoWithCup,
+                  SpritePlumeoWithoutCup>();
 }
 
 void registerScreens(engine::Node* scene) {

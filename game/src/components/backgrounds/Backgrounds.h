@@ -1,0 +1,31 @@
+#pragma once
+
+#include "game/src/components/ScreenLayerComponent.h"
+
+namespace plumeo {
+
+/// The blue backdrop of the result screens.
+class BackgroundBlueStar : public ScreenLayerComponent {
+public:
+    engine::Layer* create() override;
+};
+
+/// A veil that dims whatever lies beneath.
+class BackgroundWarFog : public ScreenLayerComponent {
+public:
+    engine::Layer* create() override;
+};
+
+/// A white panel below the top row of buttons.
+class BackgroundWhiteSmall : public ScreenLayerComponent {
+public:
+    engine::Layer* create() override;
+};
+
+/// The same panel, reaching down to the bottom edge.
+class BackgroundWhiteBig : public ScreenLayerComponent {
+public:
+    engine::Layer* create() override;
+};
+
+}  // namespace plumeo

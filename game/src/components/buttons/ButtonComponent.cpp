@@ -1,0 +1,51 @@
+#include "game/src/components/buttons/ButtonComponent.h"
+
+#include "game/src/components/Pieces.h"
+#include "game/src/components/widgets/Button.h"
+#include "game/src/managers/GameManager.h"
+
+namespace plumeo {
+namespace {
+
+constexpr float kSlideSeconds = 0.25f;
+
+}  // namespace
+
+ButtonComponent::ButtonComponent(Description description)
+    : AtlasComponent({description.atlas}), m_description(std::move(description)) {}
+
+engine::Layer* ButtonComponent::create() {
+    m_button = makeButton(m_description.picture);
+    auto* item = static_cast<engine::MenuItem*>(m_button->getChildren().front().get());
+    item->setAction([this](engine::Node*) { m_description.handler(); }, m_description.handlerName);
+    placed(m_button, inView(m_description.place.x, m_description.place.y), m_description.anchor);
+    return layerOf({scaled(m_button, m_description.scale)});
+}
+
+void ButtonComponent::refresh() {
+    if (m_description.hidesInFlight) m_button->setVisible(!GameManager::getInstance()->isLaunched());
+}
+
+engine::Menu* ButtonComponent::makeButton(const char* picture) {
+    return Button::create(picture, true, makeCaption());
+}
+
+engine::Menu* ButtonComponent::menuAround(engine::MenuItem* item) {
+    auto* menu = engine::make<engine::Menu>(item);
+    menu->setContentSize(item->getContentSize());
+    return menu;
+}
+
+void SlidingButton::animationEnter() {
+    slideIn(getButton(), getHiddenPosition(), kSlideSeconds);
+}
+
+void SlidingButton::animationLeave(std::function<void()> onLeft) {
+    slideOut(getButton(), getHiddenPosition(), kSlideSeconds, std::move(onLeft));
+}
+
+engine::Point SlidingButton::getHiddenPosition() const {
+    return {getButton()->getPositionX(), -getButton()->getContentSize().height};
+}
+
+}  // namespace plumeo

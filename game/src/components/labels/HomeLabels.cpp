@@ -1,0 +1,71 @@
+#include "game/src/components/labels/HomeLabels.h"
+
+#include "engine/src/actions/Actions.h"
+#include "engine/src/files/Language.h"
+#include "framework/src/utils/Strings.h"
+#include "game/src/components/Pieces.h"
+#include "game/src/managers/GameManager.h"
+#include "game/src/utils/Dictionaries.h"
+#include "game/src/utils/Translation.h"
+
+namespace plumeo {
+namespace {
+
+constexpr float kFadeSeconds = 0.35f;
+
+const char* getTitleLocale() {
+    switch (engine::getDeviceLanguage()) {
+        case engine::Language::French:
+            return "fr_FR";
+        case engine::Language::Italian:
+            return "it_IT";
+        case engine::Language::German:
+            return "de_DE";
+        case engine::Language::Spanish:
+            return "es_ES";
+        default:
+            return "en_US";
+    }
+}
+
+}  // namespace
+
+void FadingComponent::animationEnter() {
+    getLayer()->setOpacityCarriesChildren(true);
+    // Or the frame before the fade's first step would show it whole.
+    getLayer()->setOpacity(0);
+    getLayer()->runAction(engine::fadeIn(kFadeSeconds));
+}
+
+void FadingComponent::animationLeave(std::function<void()> onLeft) {
+    getLayer()->setOpacityCarriesChildren(true);
+    getLayer()->runAction(engine::sequence({engine::fadeTo(kFadeSeconds, 0), engine::call(std::move(onLeft))}));
+}
+
+engine::Layer* LabelLogo::create() {
+    auto* background = engine::Sprite::fromFile("splash/splash_title.png");
+    auto* title = engine::Sprite::fromFile(qv::createWithFormat("splash/titre_%s.png", getTitleLocale()));
+    title->setScale(0.5f);
+    background->addChild(placed(title, background->getContentSize().at(0.45f, 0.55f)));
+    return layerOf({scaled(placed(background, inView(0.2f, 0.75f)))});
+}
+
+LabelScoreHome::LabelScoreHome() : FadingComponent({DictionaryMenu::NAME_PLIST, DictionaryMenuShop::NAME_PLIST}) {}
+
+engine::Layer* LabelScoreHome::create() {
+    const GameManager& game = *GameManager::getInstance();
+    const engine::Point center = inView(0.2f, 0.8f);
+    auto* score = makeLabel(translateReplacing("HOME_SCORE_VALUE", "%score%", std::to_string(game.getScore())), 220);
+    auto* coin = engine::Sprite::fromFrame(DictionaryMenuShop::ICON_COIN);
+    const engine::Point caption = center + score->getContentSize().at(0, 0.6f);
+    const engine::Point earnings = center - coin->getContentSize().at(0, 1.25f);
+    return layerOf({
+        placed(score, center),
+        turning(placed(engine::Sprite::fromFrame("menu/light_effect.png"), center)),
+        placed(makeLabel(translate("HOME_SCORE_TEXT"), 60), caption, {0.5f, 0}),
+        placed(coin, earnings, {0, 0.5f}),
+        placed(makeLabel(qv::createWithFormat("+ %i", game.getMoneyEarned()), 60), earnings, {1, 0.5f}),
+    });
+}
+
+}  // namespace plumeo

@@ -1,0 +1,52 @@
+#include "game/src/components/labels/LabelScoreInGame.h"
+
+#include "engine/src/widgets/BitmapLabel.h"
+#include "game/src/components/Pieces.h"
+#include "game/src/managers/GameManager.h"
+#include "game/src/utils/Dictionaries.h"
+#include "game/src/utils/ResourcesFinder.h"
+
+namespace plumeo {
+namespace {
+
+constexpr engine::Point kLeftEnd = {0, 0.5f};
+constexpr engine::Point kRightEnd = {1, 0.5f};
+
+/// A number that ends where its unit begins.
+engine::BitmapLabel* makeNumber(const char* font, const engine::Node* unit) {
+    return placed(engine::make<engine::BitmapLabel>("0", font), unit->getPosition(), kRightEnd);
+}
+
+}  // namespace
+
+LabelScoreInGame::LabelScoreInGame() : AtlasComponent({DictionaryMenu::NAME_PLIST}) {}
+
+engine::Layer* LabelScoreInGame::create() {
+    auto* distanceUnit = placed(makeLabel("m", 80), inView(0.18f, 0.9f), kLeftEnd);
+    auto* speedUnit = makeLabel("km/h", 35);
+    const engine::Point secondRow = inView(0, 0.9f) - speedUnit->getContentSize().at(0, 2.2f);
+    placed(speedUnit, secondRow + inView(0.12f, 0), kLeftEnd);
+    auto* heightUnit = placed(makeLabel("m", 35), secondRow + inView(0.25f, 0), kLeftEnd);
+    auto* arrow = placed(engine::Sprite::fromFrame("menu/up_hud.png"),
+                         heightUnit->getPosition() + heightUnit->getContentSize().at(1.2f, 0));
+
+    m_distance = makeNumber(ResourcesFinder::getFntFilePathNormal(), distanceUnit);
+    m_speed = makeNumber(ResourcesFinder::getFntFilePathSmall(), speedUnit);
+    m_height = makeNumber(ResourcesFinder::getFntFilePathSmall(), heightUnit);
+    m_counters = layerOf({m_distance, m_height, m_speed, distanceUnit, heightUnit, speedUnit, arrow});
+    refresh();
+    return m_counters;
+}
+
+void LabelScoreInGame::refresh() {
+    m_counters->setVisible(GameManager::getInstance()->isLaunched());
+}
+
+void LabelScoreInGame::updateScreen(float) {
+    const GameManager& game = *GameManager::getInstance();
+    m_distance->setText(std::to_string(game.getScore()));
+    m_speed->setText(std::to_string(game.getSpeed()));
+    m_height->setText(std::to_string(game.getHeight()));
+}
+
+}  // namespace plumeo
