@@ -1,11 +1,12 @@
 #pragma once
 
+#include "game/src/factories/FrameSource.h"
 #include "game/src/gameplay/animation/Animation.h"
 
 namespace plumeo {
 
 /// Builds the obstacles' animations and the launcher's smoke. The atlas of the frames must be loaded.
-class AnimationFactory {
+class AnimationFactory : public FrameSource {
 public:
     static constexpr const char* ANIMATION_CONE_EARTH = "cone_move_earth";
     static constexpr const char* ANIMATION_SIGNAL_EARTH = "signal_move_earth";

@@ -1,18 +1,27 @@
 #pragma once
 
-#include <string_view>
-
+#include "game/src/factories/FrameSource.h"
 #include "game/src/gameplay/animation/Animation.h"
 
 namespace plumeo {
 
 /// Builds the animations of the equipment. The items' atlas must be loaded.
-class AnimationItemFactory {
+class AnimationItemFactory : public FrameSource {
 public:
     /// Hands each to the `AnimationManager` under its item's name.
     static void registerAllAnimations();
-    /// Null for an item that does not move.
-    static Animation* createAnimation(std::string_view itemName);
+
+    static Animation* createAilesActivesAnimation();
+    static Animation* createAilesFeeAnimation();
+    static Animation* createAilesMecaniquesAnimation();
+    static Animation* createBallonsAnimation();
+    static Animation* createCapeAnimation();
+    static Animation* createCasqueHeliceAnimation();
+    static Animation* createCasqueHelicoptereAnimation();
+    static Animation* createKartAnimation();
+    static Animation* createMoto1900Animation();
+    static Animation* createRessortAnimation();
+    static Animation* createZeppelinAnimation();
 };
 
 }  // namespace plumeo

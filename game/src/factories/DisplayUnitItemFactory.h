@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/src/data/items/ItemXMLParser.h"
+#include "game/src/factories/ItemPictureFactory.h"
 #include "game/src/gameplay/GameObject.h"
 
 namespace plumeo {
@@ -23,13 +23,10 @@ private:
     int m_id;
 };
 
-class DisplayUnitItemFactory {
+class DisplayUnitItemFactory : private ItemPictureFactory {
 public:
     /// A name that config/items.xml lacks gives an empty item of type and id -1.
     ItemDisplayUnitPlumeo* create(const std::string& name) const;
-
-private:
-    ItemXMLParser m_parser;
 };
 
 }  // namespace plumeo

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/src/data/items/ItemXMLParser.h"
+#include "game/src/factories/ItemPictureFactory.h"
 #include "game/src/strategies/activation/SAFactory.h"
 #include "game/src/strategies/duration/SDFactory.h"
 #include "game/src/strategies/effects/SEFactory.h"
@@ -12,9 +12,9 @@ namespace plumeo {
 class ItemPlumeo;
 
 /// Builds the bird's equipment from config/items.xml.
-class ItemFactory {
+class ItemFactory : private ItemPictureFactory {
 public:
-    explicit ItemFactory(Player* player) : m_player(player), m_activations(player), m_effects(player) {}
+    explicit ItemFactory(Player* player) : m_player(player), m_activations(player) {}
 
     /// An item that lacks an activation or a duration strategy is logged, and can be worn but does nothing.
     ItemPlumeo* create(const std::string& name) const;
@@ -24,7 +24,6 @@ private:
     void addSD(ItemPlumeo* item, pugi::xml_node element) const;
     void addEffects(ItemPlumeo* item, pugi::xml_node element) const;
 
-    ItemXMLParser m_parser;
     Player* m_player;
     SAFactory m_activations;
     SDFactory m_durations;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "game/src/factories/FrameSource.h"
 #include "game/src/gameplay/animation/AnimationSheet.h"
 
 namespace plumeo {
@@ -9,7 +10,7 @@ namespace plumeo {
 class IPlumeoAnimate;
 
 /// Builds the bird's sheets, and tells `target` where the item containers sit in their frames.
-class PlumeoAnimationFactory {
+class PlumeoAnimationFactory : public FrameSource {
 public:
     using Sheet = std::unique_ptr<AnimationSheet>;
 
@@ -23,9 +24,6 @@ public:
     static Sheet createPlumeoBounceAnimation(IPlumeoAnimate* target);
     static Sheet createPlumeoSewerAnimation(IPlumeoAnimate* target);
     static Sheet createPlumeoTrashAnimation(IPlumeoAnimate* target);
-
-    /// Null while its atlas is not loaded.
-    static engine::SpriteFrame* createSpriteFrame(const char* name);
 };
 
 }  // namespace plumeo

@@ -1,5 +1,7 @@
 #include "game/src/screens/Screens.h"
 
+#include "game/src/utils/Sounds.h"
+
 namespace plumeo {
 
 class BackgroundBlueStar;
@@ -76,6 +78,11 @@ ScreenEndMission::ScreenEndMission(engine::Node* scene, int id) : ScreenLayers(s
     add<BackgroundBlueStar, ButtonNext, EffectLight, SpritePlumeoMission, SpecificMissions>();
 }
 
+void ScreenEndMission::display() {
+    ScreenLayers::display();
+    playSound("defi");
+}
+
 ScreenFriendsInvitation::ScreenFriendsInvitation(engine::Node* scene, int id) : ScreenLayers(scene, id, kFullScreen) {
     add<BackgroundGroundAndSky, BackgroundWhiteSmall, ButtonNext, ScrollViewFriendsInvitationComponent>();
 }
@@ -113,6 +120,11 @@ ScreenNewRecord::ScreenNewRecord(engine::Node* scene, int id) : ScreenLayers(sce
 ScreenNextLevel::ScreenNextLevel(engine::Node* scene, int id) : ScreenLayers(scene, id, kFullScreen) {
     add<BackgroundBlueStar, ButtonBack, ButtonShare, EffectConfetti, EffectLight, LabelLevel, SpriteCreditsEarned,
         SpriteMissionStars, SpritePlumeoWithoutCup>();
+}
+
+void ScreenNextLevel::display() {
+    ScreenLayers::display();
+    playSound("lv-up");
 }
 
 ScreenNoEnergy::ScreenNoEnergy(engine::Node* scene, int id) : ScreenLayers(scene, id, kFullScreen) {

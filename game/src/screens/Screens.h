@@ -4,7 +4,7 @@
 
 namespace plumeo {
 
-// The screens of the game. Each is no more than the list of components in its constructor.
+// The screens of the game. Each is little more than the list of components in its constructor.
 
 class BlueScreen : public ScreenLayers {
 public:
@@ -34,6 +34,8 @@ public:
 class ScreenEndMission : public ScreenLayers {
 public:
     ScreenEndMission(engine::Node* scene, int id);
+
+    void display() override;
 };
 
 class ScreenFriendsInvitation : public ScreenLayers {
@@ -74,6 +76,8 @@ public:
 class ScreenNextLevel : public ScreenLayers {
 public:
     ScreenNextLevel(engine::Node* scene, int id);
+
+    void display() override;
 };
 
 class ScreenNoEnergy : public ScreenLayers {

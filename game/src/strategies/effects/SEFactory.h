@@ -13,14 +13,9 @@ class ItemPlumeo;
 
 class SEFactory {
 public:
-    explicit SEFactory(Player* player) : m_player(player) {}
-
     /// Builds the effect of that class name from a child of `SEs`, for an item that has its other strategies already.
     /// Null for an unknown name, and for an effect that cannot work with those strategies.
     std::unique_ptr<SE> get(ItemPlumeo* item, const std::string& name, pugi::xml_node element) const;
-
-private:
-    Player* m_player;
 };
 
 }  // namespace plumeo

@@ -1,9 +1,12 @@
 #pragma once
 
-#include "game/src/gameplay/Player.h"
+#include "engine/src/core/Geometry.h"
+#include "game/src/gameplay/PlayerState.h"
 #include "game/src/strategies/effects/SE.h"
 
 namespace plumeo {
+
+class GameObject;
 
 // Effects on the obstacle hit in this frame, and on the bird's state, place and equipment.
 

@@ -1,0 +1,9 @@
+#include "game/src/factories/DisplayUnitItemFactory.h"
+
+namespace plumeo {
+
+ItemDisplayUnitPlumeo* DisplayUnitItemFactory::create(const std::string& name) const {
+    return createItem<ItemDisplayUnitPlumeo>(m_parser.getItemNode(name));
+}
+
+}  // namespace plumeo
