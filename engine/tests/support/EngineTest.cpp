@@ -10,6 +10,7 @@
 #include "engine/src/files/Language.h"
 #include "engine/src/input/TouchDispatcher.h"
 #include "engine/src/scene/Stage.h"
+#include "engine/src/widgets/Inspection.h"
 
 namespace engine {
 
@@ -79,6 +80,16 @@ void EngineTest::drag(Point from, Point to, float seconds) {
     }
     dispatcher.dispatch(TouchPhase::Ended, Touch{0, to});
     runFrames();
+}
+
+void EngineTest::press(const std::string& name) {
+    const Node* button = findVisibleButton(name);
+    ASSERT_TRUE(button) << "no visible button is named " << name;
+    tap(*button);
+}
+
+bool EngineTest::showsText(const std::string& text) {
+    return std::ranges::count(getVisibleTexts(), text) > 0;
 }
 
 std::string EngineTest::writeFile(const std::string& name, const std::string& content) const {

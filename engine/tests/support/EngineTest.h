@@ -34,6 +34,10 @@ protected:
     void tap(Point point);
     void tap(const Node& node) { tap(node.getBoundsInView().center()); }
     void drag(Point from, Point to, float seconds);
+    /// Taps the topmost visible button of this selector name or picture name; the test fails without one.
+    void press(const std::string& name);
+    /// Whether a visible label reads exactly so.
+    static bool showsText(const std::string& text);
 
     /// Writes a file into the writable folder and answers its full path.
     std::string writeFile(const std::string& name, const std::string& content) const;

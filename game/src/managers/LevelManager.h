@@ -22,7 +22,7 @@ public:
     /// 0 for a level that the table does not cover.
     int findExperienceNeeded(int level) const;
     /// Diamonds.
-    int getLevelReward(int /*level*/) const { return 4; }
+    static int getLevelReward(int /*level*/) { return 4; }
 
     int getLevel() const { return m_level.getLevel(); }
     /// The last level of the shop; the player can go beyond it.

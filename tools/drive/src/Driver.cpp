@@ -6,8 +6,7 @@
 #include "engine/src/input/TouchDispatcher.h"
 #include "engine/src/scene/Scene.h"
 #include "engine/src/scene/Stage.h"
-#include "engine/src/widgets/Label.h"
-#include "engine/src/widgets/Pressable.h"
+#include "engine/src/widgets/Inspection.h"
 #include "engine/src/window/FrameLoop.h"
 #include "engine/src/window/FramePacer.h"
 #include "tools/drive/src/GameState.h"
@@ -22,16 +21,6 @@ namespace {
 
 int toFrames(double seconds) {
     return static_cast<int>(std::lround(seconds / Driver::kFrame));
-}
-
-/// Visits, in drawing order, the nodes whose centre is shown inside the view.
-void forEachVisibleNode(const std::function<void(Node&)>& visitor) {
-    engine::Scene* scene = Stage::shared().getRunningScene();
-    if (!scene) return;
-    scene->forEachInTree([&](Node& node) {
-        const Point center = node.getBoundsInView().center();
-        if (engine::Rect{{}, engine::viewSize()}.contains(center) && node.isShownAt(center)) visitor(node);
-    });
 }
 
 }  // namespace
@@ -110,12 +99,7 @@ void Driver::drag(Point from, Point to, double seconds) {
 }
 
 Node* Driver::findButton(const std::string& name) const {
-    Node* topmost = nullptr;
-    forEachVisibleNode([&](Node& node) {
-        const auto* button = dynamic_cast<const engine::Pressable*>(&node);
-        if (button && (button->getSelectorName() == name || button->getPictureName() == name)) topmost = &node;
-    });
-    return topmost;
+    return engine::findVisibleButton(name);
 }
 
 void Driver::press(const std::string& name) {
@@ -125,12 +109,7 @@ void Driver::press(const std::string& name) {
 }
 
 std::vector<std::string> Driver::getTexts() const {
-    std::vector<std::string> texts;
-    forEachVisibleNode([&](Node& node) {
-        const auto* label = dynamic_cast<const engine::TextNode*>(&node);
-        if (label && label->getOpacity() > 0 && !label->getText().empty()) texts.push_back(label->getText());
-    });
-    return texts;
+    return engine::getVisibleTexts();
 }
 
 void Driver::draw() {

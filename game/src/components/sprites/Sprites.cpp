@@ -2,6 +2,8 @@
 
 #include "engine/src/actions/Actions.h"
 #include "game/src/components/Pieces.h"
+#include "game/src/managers/GameManager.h"
+#include "game/src/managers/LevelManager.h"
 #include "game/src/utils/Dictionaries.h"
 
 namespace plumeo {
@@ -72,7 +74,8 @@ engine::Layer* SpriteCreditsEarned::create() {
         panel->addChild(placed(piece, panel->getContentSize().at(0.5f, y)));
     };
     addTilted(scaled(engine::Sprite::fromFrame(DictionaryCredits::ICON_DIAMOND)), 0.75f);
-    addTilted(makeLabel("+4", 60), 0.3f);
+    const int diamonds = LevelManager::getLevelReward(GameManager::getInstance()->getLevel());
+    addTilted(makeLabel("+" + std::to_string(diamonds), 60), 0.3f);
     return layerOf({scaled(placed(panel, inView(0.625f, 0.3f)))});
 }
 
