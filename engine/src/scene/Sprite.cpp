@@ -1,6 +1,7 @@
 #include "engine/src/scene/Sprite.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/src/render/SpriteFrameCache.h"
 #include "engine/src/render/TextureCache.h"
@@ -71,7 +72,12 @@ void Sprite::draw(const DrawState& state) {
         rect.origin.x = (m_frame ? m_frame->getSize() : source.size).width - rect.origin.x;
         rect.size.width = -rect.size.width;
     }
-    drawTextureRect(state.toView, rect, *m_texture, source, getTint(state));
+    // A picture shown pixel for pixel would blur between two of them.
+    Transform toView = state.toView;
+    if (toView.axisX == Point{1, 0} && toView.axisY == Point{0, 1}) {
+        toView.origin = {std::floor(toView.origin.x + 0.5f), std::floor(toView.origin.y + 0.5f)};
+    }
+    drawTextureRect(toView, rect, *m_texture, source, getTint(state));
 }
 
 void StretchSprite::draw(const DrawState& state) {
