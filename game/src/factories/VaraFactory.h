@@ -18,8 +18,6 @@ public:
     void loadNode(const std::string& name);
 
 private:
-    pugi::xml_attribute getValue(const std::string& name, const char* parameter);
-
     ItemXMLParser m_parser;
     std::string m_name;
     pugi::xml_node m_node;

@@ -1,11 +1,9 @@
 #pragma once
 
-#include <array>
-#include <memory>
-
 #include "game/src/gameplay/GameObject.h"
 #include "game/src/gameplay/PlayerState.h"
-#include "game/src/gameplay/animation/IPlumeoAnimate.h"
+#include "game/src/gameplay/animation/ItemPlumeoPositioner.h"
+#include "game/src/gameplay/animation/PlumeoAnimator.h"
 
 namespace engine {
 class ParticleEmitter;
@@ -14,8 +12,6 @@ class ParticleEmitter;
 namespace plumeo {
 
 class ItemPlumeo;
-class ItemPlumeoPositioner;
-class PlumeoAnimator;
 
 /// The bird: its states from the launcher to its death, their physics, and the equipment that it wears.
 class Player : public GameObjectWithVelocity, public IPlumeoAnimate {
@@ -29,7 +25,6 @@ public:
     bool rotateWithVelocity = true;
 
     Player();
-    ~Player() override;
 
     /// Stands the bird on the launch spot, alive and wearing its equipment.
     void newGame();
@@ -73,9 +68,10 @@ public:
     void switchAnimationsBasedOnLastOne(PlumeoAnimation finished) override;
 
 private:
-    void initItemsContainers();
     void initParticles();
 
+    /// Advances the sheet, and moves the equipment to fit the picture.
+    void animate(float dt);
     bool isNaked() const { return m_animation == ANIM_NAKED; }
     /// A stripped bird stays stripped.
     void requestAnimation(PlumeoAnimation animation);
@@ -101,10 +97,10 @@ private:
     void vanish();
     void finishDying() { m_state = PLAYER_DEAD; }
 
-    /// Back, head, feet, bottom and the wing.
-    std::array<engine::Sprite*, 5> m_containers = {};
-    std::unique_ptr<ItemPlumeoPositioner> m_positioner;
-    std::unique_ptr<PlumeoAnimator> m_animator;
+    ItemContainers m_containers;
+    ItemPlumeoPositioner m_positioner;
+    /// After the positioner, which it fills as it is built.
+    PlumeoAnimator m_animator;
     engine::ParticleEmitter* m_feathers = nullptr;
     engine::ParticleEmitter* m_smoke = nullptr;
     PlumeoAnimation m_animation = ANIM_IDLE;

@@ -100,6 +100,8 @@ public:
 
     void addPlanToCamera(engine::Node* node, float depth, bool isForeground);
     void addFixedPlanXToCamera(engine::Node* node, float depth);
+    /// The camera holds a plane's node until then.
+    void removePlanFromCamera(const engine::Node* node);
     void resetCamera();
     void clearCamera();
     void repositionDecors(const Bag<Decor*>& decors);
@@ -118,7 +120,7 @@ public:
 
     // What is equipped.
 
-    /// Hands the item to whatever makes its type act.
+    /// Hands the item to whatever makes its type act; during a flight, once the flight is over.
     void addItem(ItemShop* item) override;
     void removeItem(ItemShop* item) override;
     void equipVara(ItemShop* item);
@@ -267,6 +269,8 @@ private:
     void parkPlayer();
     /// Pays a finished run and queues its result screens.
     void settleRun();
+    /// Empties the world and rearms the launcher.
+    void clearRun();
     /// Takes the life, tells the services and shows the first result screen.
     void closeRun();
     void countLaunch();

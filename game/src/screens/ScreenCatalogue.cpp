@@ -11,6 +11,10 @@
 #include "game/src/components/labels/HomeLabels.h"
 #include "game/src/components/labels/LabelScoreInGame.h"
 #include "game/src/components/sprites/Sprites.h"
+#include "game/src/components/world/BackgroundGroundAndSky.h"
+#include "game/src/components/world/GamesCollider.h"
+#include "game/src/components/world/GamesScenery.h"
+#include "game/src/components/world/SpecificLauncherComponent.h"
 #include "game/src/screens/LayerRepository.h"
 #include "game/src/screens/ScreenId.h"
 #include "game/src/screens/ScreenManager.h"
@@ -45,6 +49,7 @@ void registerComponents() {
     addComponents<EffectConfetti, EffectLight>();
 
     // The world.
+    addComponents<BackgroundGroundAndSky, GamesCollider, GamesScenery, SpecificLauncherComponent>();
 
     // Labels.
     addComponents<LabelBeatFriend, LabelLevel, LabelLogo, LabelMoreLive, LabelNewRecord, LabelScoreHome,

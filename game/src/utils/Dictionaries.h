@@ -4,6 +4,21 @@ namespace plumeo {
 
 // The atlases, and the frames of each that the code asks for by name.
 
+struct DictionaryBackground1900 {
+    static constexpr const char* NAME_PLIST = "background_1900.plist";
+    static constexpr const char* BACKGROUNDS = "background_ingame/background_1900_%i.png";
+};
+
+struct DictionaryBackgroundEarth {
+    static constexpr const char* NAME_PLIST = "background_earth.plist";
+    static constexpr const char* BACKGROUNDS = "background_ingame/background_earth_%i.png";
+};
+
+struct DictionaryBackgroundMars {
+    static constexpr const char* NAME_PLIST = "background_mars.plist";
+    static constexpr const char* BACKGROUNDS = "background_ingame/background_mars_%i.png";
+};
+
 struct DictionaryComponents {
     static constexpr const char* NAME_PLIST = "components.plist";
     static constexpr const char* ICON_VARA = "components/icon_vara.png";
@@ -58,6 +73,10 @@ struct DictionaryMenu {
 struct DictionaryMenuShop {
     static constexpr const char* NAME_PLIST = "menu_shop.plist";
     static constexpr const char* ICON_COIN = "menu_shop/icon_coins.png";
+};
+
+struct DictionaryMissions {
+    static constexpr const char* NAME_PLIST = "missions.plist";
 };
 
 struct DictionarySpecificCollider {

@@ -1,0 +1,52 @@
+#include "game/src/components/world/GamesCollider.h"
+
+#include "engine/src/render/SpriteFrameCache.h"
+#include "game/src/factories/AnimationFactory.h"
+#include "game/src/gameplay/Player.h"
+#include "game/src/gameplay/obstacles/Collider.h"
+#include "game/src/managers/GameManager.h"
+#include "game/src/utils/Dictionaries.h"
+
+namespace plumeo {
+
+namespace {
+
+constexpr int kPlayerZOrder = 50;
+
+}  // namespace
+
+engine::Layer* GamesCollider::create() {
+    engine::Layer* layer = createPlane(/*isForeground=*/true);
+    Player* player = GameManager::getInstance()->getPlayer();
+    player->removeFromParent(/*cleanUp=*/false);
+    layer->addChild(player, kPlayerZOrder);
+    return layer;
+}
+
+void GamesCollider::updateScreen(float /*dt*/) {
+    show(GameManager::getInstance()->getColliders());
+}
+
+void GamesCollider::loadWorld(World world) {
+    WorldPlaneComponent::loadWorld(world);
+    switch (world) {
+        case World::Earth:
+            AnimationFactory::registerEarthAnimations();
+            break;
+        case World::Mars:
+            AnimationFactory::registerMarsAnimations();
+            break;
+        case World::Year1900:
+            AnimationFactory::register1900Animations();
+            break;
+    }
+    engine::SpriteFrameCache::shared().addAtlas(DictionarySpecificCollider::NAME_PLIST);
+}
+
+void GamesCollider::unloadWorld(World world) {
+    WorldPlaneComponent::unloadWorld(world);
+    engine::SpriteFrameCache::shared().removeAtlas(DictionarySpecificCollider::NAME_PLIST);
+    AnimationFactory::purgeWorld();
+}
+
+}  // namespace plumeo

@@ -1,0 +1,12 @@
+#include "game/src/components/world/GamesScenery.h"
+
+#include "game/src/gameplay/backdrop/Scenery.h"
+#include "game/src/managers/GameManager.h"
+
+namespace plumeo {
+
+void GamesScenery::updateScreen(float /*dt*/) {
+    show(GameManager::getInstance()->getSceneries());
+}
+
+}  // namespace plumeo

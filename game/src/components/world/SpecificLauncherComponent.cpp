@@ -1,0 +1,23 @@
+#include "game/src/components/world/SpecificLauncherComponent.h"
+
+#include "game/src/gameplay/launch/LauncherLayer.h"
+#include "game/src/managers/GameManager.h"
+#include "game/src/screens/ScreenManager.h"
+
+namespace plumeo {
+
+engine::Layer* SpecificLauncherComponent::create() {
+    return LauncherLayer::create();
+}
+
+void SpecificLauncherComponent::loadCache() {
+    GameManager::getInstance()->setIsInGame(true);
+    GameManager::getInstance()->newGame();
+    ScreenManager::getInstance()->refresh();
+}
+
+void SpecificLauncherComponent::unloadCache() {
+    GameManager::getInstance()->setIsInGame(false);
+}
+
+}  // namespace plumeo

@@ -1,0 +1,59 @@
+#include "game/src/components/world/WorldPlaneComponent.h"
+
+#include "engine/src/render/SpriteFrameCache.h"
+#include "game/src/managers/GameManager.h"
+
+namespace plumeo {
+
+namespace {
+
+World equippedWorld() {
+    return worldNamed(GameManager::getInstance()->getWorldEquiped());
+}
+
+/// Null for Earth, whose pictures are in the atlas that is always loaded.
+const char* atlasOf(World world) {
+    switch (world) {
+        case World::Mars:
+            return "game_mars.plist";
+        case World::Year1900:
+            return "game_1900.plist";
+        default:
+            return nullptr;
+    }
+}
+
+}  // namespace
+
+void WorldPlaneComponent::loadCache() {
+    refresh();
+    loadWorld(m_world);
+}
+
+void WorldPlaneComponent::unloadCache() {
+    unloadWorld(m_world);
+    GameManager::getInstance()->removePlanFromCamera(getLayer());
+}
+
+void WorldPlaneComponent::refresh() {
+    if (m_world == equippedWorld()) return;
+    unloadWorld(m_world);
+    m_world = equippedWorld();
+    loadWorld(m_world);
+}
+
+engine::Layer* WorldPlaneComponent::createPlane(bool isForeground) {
+    auto* layer = engine::make<engine::Layer>();
+    GameManager::getInstance()->addPlanToCamera(layer, 1, isForeground);
+    return layer;
+}
+
+void WorldPlaneComponent::loadWorld(World world) {
+    if (const char* atlas = atlasOf(world)) engine::SpriteFrameCache::shared().addAtlas(atlas);
+}
+
+void WorldPlaneComponent::unloadWorld(World world) {
+    if (const char* atlas = atlasOf(world)) engine::SpriteFrameCache::shared().removeAtlas(atlas);
+}
+
+}  // namespace plumeo
