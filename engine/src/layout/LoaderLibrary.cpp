@@ -82,12 +82,13 @@ float load(BitmapLabel& label, const LayoutElement& element) {
 }
 
 float load(MenuItem& item, const LayoutElement& element) {
-    auto* image = make<Sprite>();
+    const auto size = ownSize(element, "size");
+    Sprite* image = size ? make<StretchSprite>() : make<Sprite>();
     loadPicture(*image, element);
+    if (size) image->setContentSize(*size);
     item.setNormalImage(image);
     if (const auto frame = element.getText("selectedFrame")) item.setSelectedImage(Sprite::fromFrame(*frame));
     if (const auto frame = element.getText("disabledFrame")) item.setDisabledImage(Sprite::fromFrame(*frame));
-    if (const auto size = ownSize(element, "size")) item.setContentSize(*size);
     return pictureScale(item, element);
 }
 

@@ -19,6 +19,10 @@
 #include "game/src/screens/ScreenId.h"
 #include "game/src/screens/ScreenManager.h"
 #include "game/src/screens/Screens.h"
+#include "game/src/views/home/ScrollViewHome.h"
+#include "game/src/views/settings/SpecificPopupNoInternet.h"
+#include "game/src/views/settings/SpecificSettings.h"
+#include "game/src/views/social/ScrollViewFriendsInvitation.h"
 
 namespace plumeo {
 
@@ -56,8 +60,10 @@ void registerComponents() {
                   LabelScoreInGame>();
 
     // Lists.
+    addComponents<ScrollViewFriendsInvitationComponent, ScrollViewHomeComponent>();
 
     // Panels.
+    addComponents<SpecificPopupNoInternetComponent, SpecificSettingsComponent>();
     addComponents<SpecificNoEnergy>();
 
     // Sprites.
