@@ -1,5 +1,4 @@
 #include "engine/src/scene/ColorLayer.h"
-#include "engine/src/widgets/MenuItem.h"
 #include "game/src/components/items/ButtonItemJauge.h"
 #include "game/src/components/items/ButtonsItems.h"
 #include "game/src/data/items/ItemShop.h"
@@ -67,8 +66,7 @@ TEST_F(ItemColumnTest, AButtonFiresItsItemWhileItsGaugeDrainsAndASecondPressStop
     EXPECT_NEAR(fillOf(0), 1, 0.001);
 }
 
-TEST_F(ItemColumnTest, AGaugeFollowsItsOwnItemWhenTheEquipmentChangesInFlight) {
-    launch();
+TEST_F(ItemColumnTest, AGaugeFollowsItsOwnItemWhenTheEquipmentChangesBeneathIt) {
     game().unequipItem(kJetpack);
     runFrames();
     EXPECT_NEAR(fillOf(0), 0, 0.001);

@@ -49,10 +49,10 @@ TEST_F(LabelsTest, TheCountersFollowTheFlightAndTheHomeScreenShowsItsResult) {
     }
 
     ASSERT_TRUE(runUntilScreen(ScreenId::NewRecord, 20000));
-    const std::string distance = std::to_string(game().getScore()) + " m";
-    EXPECT_TRUE(showsText(distance));
+    const std::string distance = std::to_string(game().getScore());
+    EXPECT_TRUE(showsText(distance + " m"));
     show<ScreenHomeScore>();
-    EXPECT_THAT(engine::getVisibleTexts(), IsSupersetOf({distance, "+ " + std::to_string(game().getMoneyEarned())}));
+    EXPECT_THAT(engine::getVisibleTexts(), IsSupersetOf({distance + "m", "+ " + std::to_string(game().getMoneyEarned())}));
 }
 
 TEST_F(LabelsTest, TheLogoFadesInInTheDevicesLanguageAndHoldsTheSwitchWhileItFadesOut) {

@@ -11,7 +11,7 @@
 namespace plumeo {
 namespace {
 
-/// Found by id each time, since a cloud pull may reorder the equipment, or take the item off, in mid-flight.
+/// Found by id each time, since a cloud pull may reorder the equipment or take the item off.
 float getRemaining(int itemId) {
     const GameManager& game = *GameManager::getInstance();
     for (int index = 0; const ItemPlumeo* item = game.getPlumeoItemEquiped(index); ++index) {
