@@ -5,7 +5,6 @@
 #include <pugixml.hpp>
 
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <regex>
 #include <set>
@@ -13,40 +12,15 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/Sources.h"
+
 namespace {
 
+using namespace sources;
+
 using Catalogue = std::map<std::string, std::string>;
-using Row = std::vector<std::string>;
 
-const std::filesystem::path kRoot = PLUMEO_SOURCE_DIR;
 constexpr const char* kReferenceLocale = "en_EN";
-
-std::string readFile(const std::filesystem::path& path) {
-    std::ifstream file(kRoot / path);
-    EXPECT_TRUE(file.is_open()) << path;
-    return {std::istreambuf_iterator<char>(file), {}};
-}
-
-std::vector<std::string> split(const std::string& text, char separator) {
-    std::vector<std::string> pieces;
-    std::istringstream stream(text);
-    for (std::string piece; std::getline(stream, piece, separator);) {
-        pieces.push_back(piece);
-    }
-    return pieces;
-}
-
-/// The rows below the header.
-std::vector<Row> readTable(const std::string& name) {
-    const std::string text = readFile("assets/config/" + name);
-    EXPECT_TRUE(text.ends_with('\n') && text.find(',') == std::string::npos) << name << " would lose rows";
-    std::vector<Row> rows;
-    for (const std::string& line : split(text.substr(text.find('\n') + 1), '\n')) {
-        rows.push_back(split(line, ';'));
-    }
-    EXPECT_FALSE(rows.empty()) << name;
-    return rows;
-}
 
 Catalogue readCatalogue(const std::string& locale) {
     Catalogue catalogue;
@@ -63,11 +37,6 @@ Catalogue readCatalogue(const std::string& locale) {
     // An entry without text is left out of the compiled catalogue, and the nameless one is the header.
     std::erase_if(catalogue, [](const auto& entry) { return entry.first.empty() || entry.second.empty(); });
     return catalogue;
-}
-
-/// The first group of every match.
-std::multiset<std::string> findAll(const std::string& text, const std::regex& pattern) {
-    return {std::sregex_token_iterator(text.begin(), text.end(), pattern, 1), std::sregex_token_iterator()};
 }
 
 std::multiset<std::string> placeholders(const std::string& text) {
@@ -102,11 +71,7 @@ TEST(Content, EveryKeyNamedByATableOrTheCodeHasAText) {
         EXPECT_THAT(placeholders(catalogue[key]), testing::ElementsAre("%d")) << key;
     }
     const std::regex lookUp(R"re(\btranslate(?:Replacing)?\("(\w+)")re");
-    for (const auto& file : std::filesystem::recursive_directory_iterator(kRoot / "game/src")) {
-        if (file.path().extension() == ".cpp") {
-            keys.merge(findAll(readFile(file.path()), lookUp));
-        }
-    }
+    keys.merge(findInFiles({"game/src"}, lookUp));
     for (const std::string& key : keys) {
         EXPECT_TRUE(catalogue.contains(key)) << key;
     }

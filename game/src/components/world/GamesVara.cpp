@@ -61,7 +61,8 @@ void GamesVara::createText() {
     m_tip->setColor(ColorPalette::COLOR_ORANGE);
     m_tip->setPosition(m_bubble->getContentSize().center());
     m_tip->setVerticalAlignment(engine::VerticalAlignment::Center);
-    m_tip->setDimensions(m_bubble->getContentSize());
+    constexpr float kInsideOutline = 0.86f;
+    m_tip->setDimensions(m_bubble->getContentSize() * kInsideOutline);
     m_bubble->addChild(m_tip);
 }
 
