@@ -20,6 +20,8 @@
 #include "game/src/screens/ScreenManager.h"
 #include "game/src/screens/Screens.h"
 #include "game/src/views/home/ScrollViewHome.h"
+#include "game/src/views/missions/SpecificHudMissions.h"
+#include "game/src/views/missions/SpecificMissions.h"
 #include "game/src/views/settings/SpecificPopupNoInternet.h"
 #include "game/src/views/settings/SpecificSettings.h"
 #include "game/src/views/social/ScrollViewFriendsInvitation.h"
@@ -65,6 +67,7 @@ void registerComponents() {
     // Panels.
     addComponents<SpecificPopupNoInternetComponent, SpecificSettingsComponent>();
     addComponents<SpecificNoEnergy>();
+    addComponents<SpecificHudMissions, SpecificMissions>();
 
     // Sprites.
     addComponents<SpriteCreditsEarned, SpriteMissionStars, SpriteNewRecord, SpritePlumeoMission, SpritePlumeoWithCup,

@@ -22,6 +22,11 @@ struct DictionaryBackgroundMars {
 struct DictionaryComponents {
     static constexpr const char* NAME_PLIST = "components.plist";
     static constexpr const char* ICON_VARA = "components/icon_vara.png";
+    static constexpr const char* MISSION_BADGE = "components/mission_brume.png";
+    static constexpr const char* MISSION_BUTTON_DIAMOND = "components/mission_button_diamond.png";
+    static constexpr const char* MISSION_CHECK = "components/mission_check.png";
+    static constexpr const char* MISSION_STAR_GREY = "components/mission_star_grey_white.png";
+    static constexpr const char* MISSION_STAR_ORANGE = "components/mission_star_orange_white.png";
     static constexpr const char* PICTURE_FRIEND = "components/picture_friend.png";
     static constexpr const char* PLUMEO_WEEK = "components/plumeo_week.png";
     static constexpr const char* WEEK_CUP_1 = "components/week_cup_1.png";
@@ -68,6 +73,12 @@ struct DictionaryItemsIcons {
 
 struct DictionaryMenu {
     static constexpr const char* NAME_PLIST = "menu.plist";
+    static constexpr const char* MISSION_ARROW = "menu/mission_arrow.png";
+    static constexpr const char* MISSION_HUD = "menu/mission_hud.png";
+    static constexpr const char* MISSION_HUD_DIAMONDS = "menu/mission_hud_diamonds.png";
+    static constexpr const char* MISSION_HUD_ORANGE = "menu/mission_hud_orange.png";
+    static constexpr const char* MISSION_STAR_GREY = "menu/mission_star_gray.png";
+    static constexpr const char* MISSION_STAR_ORANGE = "menu/mission_star_orange.png";
 };
 
 struct DictionaryMenuShop {
