@@ -133,13 +133,14 @@ void ParticleEmitter::update(float dt) {
         particle.velocity += m_settings.gravity * dt;
         particle.position += particle.velocity * dt;
     }
-    if (m_isActive) emit(dt);
+    emit(m_isActive ? dt : 0);
     std::erase_if(m_particles, [](const Particle& particle) { return particle.age >= particle.life; });
 }
 
 void ParticleEmitter::emit(float dt) {
-    const Point birthplace = toViewSpace({});
-    for (m_backlog += m_settings.emissionRate * dt; m_backlog >= 1; --m_backlog) {
+    m_backlog += m_settings.emissionRate * dt;
+    const Point birthplace = m_backlog >= 1 ? toViewSpace({}) : Point();
+    for (; m_backlog >= 1; --m_backlog) {
         if (std::ssize(m_particles) < m_settings.maxParticles) m_particles.push_back(makeParticle(birthplace));
     }
     m_elapsed += dt;

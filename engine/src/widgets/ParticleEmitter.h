@@ -64,6 +64,8 @@ public:
     void stop() { m_isActive = false; }
     /// Drops every particle and emits afresh.
     void restart();
+    /// Adds `seconds` worth of particles to the next frame, even if the emitter is stopped before then.
+    void burst(float seconds) { m_backlog += m_settings.emissionRate * seconds; }
     std::size_t getParticleCount() const { return m_particles.size(); }
 
     void onEnter() override;

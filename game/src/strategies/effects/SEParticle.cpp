@@ -16,6 +16,7 @@ using engine::ParticleSettings;
 constexpr const char* kPuffFrame = "game/pet.png";
 constexpr float kJetSpeed = 250;    ///< points a second
 constexpr float kCloudSpeed = 300;  ///< points a second
+constexpr float kOpeningBurstSeconds = 0.15f;
 constexpr int kBehindItem = -10;
 
 ParticleSettings makePuffs() {
@@ -67,6 +68,7 @@ SEParticle::SEParticle(int type, engine::Point p1, engine::Point p2, float life,
     settings->life = life;
 
     m_emitter = engine::makeRef<engine::ParticleEmitter>(*settings);
+    m_emitter->stop();
     const engine::Point middle = (p1 + p2) / 2 * Scaler::PixelScale;
     m_emitter->setPosition({middle.x, item->getContentSize().height - middle.y});
     if (isJet) m_emitter->setRotation(engine::toDegrees(std::atan2(nozzle.y, nozzle.x)) - 90);
@@ -81,11 +83,13 @@ SEParticle::~SEParticle() {
 void SEParticle::applyEffect(Player* player) {
     if (!m_emitter) return;
     const bool isBouncing = player->getState() == PLAYER_FLYING && GameManager::getInstance()->isBelowGround();
-    if (!m_emitter->isActive() || isBouncing) {
-        m_emitter->restart();
-        m_emitter->setVisible(true);
-    }
+    if (m_emitter->isActive() && !isBouncing) return;
+
     if (!m_emitter->getParent()) m_item->addChild(m_emitter, kBehindItem);
+    m_emitter->setVisible(true);
+    m_emitter->restart();
+    // An item that works for a single frame stops the emitter before its first turn comes.
+    m_emitter->burst(kOpeningBurstSeconds);
 }
 
 void SEParticle::stopEffect(Player*) {

@@ -1,0 +1,372 @@
+#include <algorithm>
+
+#include "engine/src/audio/NullAudio.h"
+#include "engine/src/core/Random.h"
+#include "engine/src/widgets/ParticleEmitter.h"
+#include "game/src/data/items/ItemShop.h"
+#include "game/src/factories/DisplayUnitItemFactory.h"
+#include "game/src/factories/ItemFactory.h"
+#include "game/src/gameplay/Player.h"
+#include "game/src/gameplay/obstacles/Collider.h"
+#include "game/src/screens/Screens.h"
+#include "game/src/strategies/ItemPlumeo.h"
+#include "game/src/utils/Scaler.h"
+#include "game/tests/support/GameTest.h"
+
+namespace plumeo {
+namespace {
+
+using engine::Point;
+using SoundState = engine::NullAudio::State;
+
+constexpr float kHighUp = 3000;
+
+class EquipmentTest : public GameTest {
+protected:
+    EquipmentTest() { engine::seedRandom(1); }
+
+    static Player& bird() { return *game().getPlayer(); }
+    static ItemPlumeo& worn(int index = 0) { return *game().getPlumeoItemEquiped(index); }
+    static const engine::NullAudio::Effect& lastLoop() {
+        const auto& effects = static_cast<engine::NullAudio&>(engine::Audio::shared()).getEffects();
+        const auto found =
+            std::find_if(effects.rbegin(), effects.rend(), [](const auto& effect) { return effect.loop; });
+        return effects.at(effects.rend() - found - 1);
+    }
+
+    static void equip(const std::string& name) {
+        for (const auto& [id, item] : game().getItems()) {
+            if (item->getName() == name) game().equipItem(item);
+        }
+    }
+
+    /// Opens the game screen and sends the bird off, far above the obstacles.
+    void takeOff() {
+        game().giveLives(1);
+        screens().switchScreen<ScreenGame>(false);
+        ASSERT_TRUE(runUntilScreen(ScreenId::Game));
+        drag({250, 100}, {750, 450}, 0.15f);
+        ASSERT_TRUE(game().isLaunched());
+        bird().setVelocity({600, 0});
+        bird().setPositionY(kHighUp);
+    }
+
+    void leave() {
+        screens().switchScreen<ScreenHomeLogo>(false);
+        ASSERT_TRUE(runUntil([] { return screens().getCurrentScreenId() != ScreenId::Game; }));
+    }
+
+    void press(int frames = 1) {
+        game().switchConditionState(worn().getCondition());
+        runFrames(frames);
+    }
+
+    /// Flies on until an obstacle of that kind comes up, and drops the bird onto it and onto no other.
+    void hit(ColliderType type) {
+        engine::Ref<Collider> obstacle;
+        ASSERT_TRUE(runUntil([&] {
+            bird().setPositionY(kHighUp);
+            bird().setVelocity({3000, 0});
+            for (Collider* collider : game().getColliders()) {
+                if (collider->getType() == type && !collider->isDestroy()) obstacle = collider;
+            }
+            return obstacle.get() != nullptr;
+        }));
+        for (Collider* other : game().getColliders()) {
+            if (other != obstacle) other->destroy();
+        }
+        const Point beak = Point{53, -59} * Scaler::PixelScale;
+        const Point place = obstacle->getPosition() + obstacle->getPoints().front() - beak;
+        bird().setPosition({place.x, std::max(place.y, game().getGroundPosition() + 1)});
+        bird().setVelocity({});
+        runFrames();
+        ASSERT_TRUE(obstacle->isDestroy());
+    }
+
+    /// An item for the feet, from a table that holds only it.
+    engine::Ref<ItemPlumeo> build(const std::string& strategies) {
+        writeConfig("items.xml", "<Items><Item id='test' num='900' type='2'>" + strategies + "</Item></Items>");
+        return ItemFactory(&bird()).create("test");
+    }
+
+    engine::Ref<ItemPlumeo> buildAlwaysActive(const std::string& effects) {
+        return build("<SA ref='SAAlwaysActive'/><SD ref='SDUnlimited'/><SEs>" + effects + "</SEs>");
+    }
+
+    /// Plays a script on an item: '.' is a frame, 'r' a new run, 'u' and 'd' switch UP and DOWN, and 'p' presses its
+    /// button. Answers a mark for each frame: '#' when the item worked.
+    std::string trace(const std::string& activation, std::string_view script) {
+        const auto item =
+            build(activation + "<SD ref='SDUnlimited'/><SEs><SE ref='SEBoostAdder'><x value='1'/></SE></SEs>");
+        game().resetAllItemEquiped();
+        std::string marks;
+        for (const char step : script) {
+            bird().setVelocity({});
+            if (step == 'p') game().switchConditionState("2");
+            if (step == 'u') game().switchConditionState("UP");
+            if (step == 'd') game().switchConditionState("DOWN");
+            if (step == 'r') item->reset();
+            if (step != '.') continue;
+            item->update(kFrame);
+            marks += bird().getVelocityX() > 0 ? '#' : '-';
+        }
+        return marks;
+    }
+};
+
+std::string parameter(const std::string& name, const std::string& value) {
+    return "<" + name + " value='" + value + "'/>";
+}
+
+std::string effect(const std::string& name, const std::string& parameters = "") {
+    return "<SE ref='" + name + "'>" + parameters + "</SE>";
+}
+
+TEST_F(EquipmentTest, EveryItemOfTheCatalogueBuildsCleanlyAndWorksInFlight) {
+    for (const auto& [id, shopItem] : game().getItems()) {
+        if (shopItem->getType() > ItemShop::TYPE_FESSES) continue;
+        SCOPED_TRACE(shopItem->getName());
+        game().equipItem(shopItem);
+        takeOff();
+        ASSERT_EQ(game().getNumberPlumeoItemEquiped(), 1);
+        EXPECT_TRUE(worn().isOnStage());
+
+        const ItemDisplayUnitPlumeo* twin = DisplayUnitItemFactory().create(shopItem->getName());
+        EXPECT_EQ(twin->getType(), shopItem->getType());
+        EXPECT_EQ(twin->getId(), id);
+        EXPECT_EQ(twin->getAnchorPoint(), worn().getAnchorPoint());
+        EXPECT_EQ(twin->getPictureName(), "items/item_" + shopItem->getName() + ".png");
+
+        // Everything that an item may be waiting for: a press, a fall, time, a bounce, and each kind of obstacle.
+        const auto hasWorked = [] { return worn().getSD()->getPourcentage() < 1; };
+        press();
+        runUntil(hasWorked, 150);
+        if (!hasWorked()) {
+            bird().setPositionY(game().getGroundPosition());
+            runFrames();
+        }
+        for (const ColliderType type : {COLLIDER_CONE, COLLIDER_SIGNAL, COLLIDER_SEWER, COLLIDER_TRASH}) {
+            if (hasWorked()) break;
+            leave();
+            takeOff();
+            hit(type);
+        }
+        // The alien mask has no budget to show for its work, and a test of its own.
+        EXPECT_TRUE(hasWorked() || shopItem->getName() == "masque_alien");
+        leave();
+        game().unequipItem(shopItem);
+    }
+    EXPECT_EQ(m_errorLines, std::vector<std::string>());
+}
+
+TEST_F(EquipmentTest, ASlotHoldsOneItem) {
+    for (const char* name : {"bike_helmet", "kite", "sneakers", "crown", "crown"}) equip(name);
+    std::vector<int> types;
+    for (int i = 0; const ItemPlumeo* item = game().getPlumeoItemEquiped(i); ++i) types.push_back(item->getType());
+    EXPECT_EQ(types, (std::vector{ItemShop::TYPE_PATTES, ItemShop::TYPE_DOS, ItemShop::TYPE_TETE}));
+    EXPECT_EQ(game().getItem(worn(2).getId())->getName(), "crown");
+    EXPECT_EQ(game().getItem(worn(2).getId())->getState(), ITEM_EQUIPPED);
+    EXPECT_EQ(game().getItem(6)->getState(), ITEM_BOUGHT);
+}
+
+TEST_F(EquipmentTest, ActivationsFollowTheButtonsAndTheFrames) {
+    const std::string button = parameter("condition", "anything");
+    const struct {
+        std::string name;
+        std::string parameters;
+        const char* script;
+        const char* marks;
+    } cases[] = {
+        {"SAOnCondition", button, ".p..p.", "-#-#"},
+        {"SAOnCondition", button + parameter("dontReset", "true"), ".p..p..", "-##--"},
+        {"SAOnCondition", parameter("condition", "UP"), "p.u.", "-#"},
+        {"SAOnConditionMultiple", parameter("condition", "UP,DOWN"), "p.ud...", "-##-"},
+        {"SAStartConditionAndBeAlwaysActive", button, ".p.p.r.", "-##-"},
+        {"SARandomStart", parameter("constante", "10"), ".......r.", "-----##-"},
+    };
+    for (const auto& [name, parameters, script, marks] : cases) {
+        EXPECT_EQ(trace("<SA ref='" + name + "'>" + parameters + "</SA>", script), marks) << name << parameters;
+    }
+}
+
+TEST_F(EquipmentTest, AGliderWorksOnlyWhileTheBirdFalls) {
+    equip("hang_glider");
+    takeOff();
+    bird().setVelocityY(400);
+    runFrames(5);
+    EXPECT_EQ(worn().getSD()->getPourcentage(), 1);
+    EXPECT_LT(bird().getRotation(), 0);
+
+    bird().setVelocityY(-400);
+    runFrames(5);
+    EXPECT_LT(worn().getSD()->getPourcentage(), 1);
+    EXPECT_EQ(bird().getRotation(), 0);
+
+    bird().setVelocityY(400);
+    runFrames(2);
+    EXPECT_LT(bird().getRotation(), 0);
+}
+
+TEST_F(EquipmentTest, EffectsChangeTheBirdsMotion) {
+    struct Motion {
+        PlayerState state;
+        Point velocity;
+    };
+    const std::string xy = parameter("x", "2") + parameter("y", "3");
+    const std::string increase = effect("SEBoostIncreaseX", parameter("boost", "1.9") + parameter("max", "60.5"));
+    const std::string decrease = effect("SEBoostDecreaseX", parameter("boost", "0.5"));
+    const std::string bounce = effect("SEBounce", parameter("coefficient", "0.5"));
+    const struct {
+        std::string effect;
+        Motion before;
+        Motion after;
+    } cases[] = {
+        {bounce, {PLAYER_FLYING, {200, -300}}, {PLAYER_FLYING, {100, 150}}},
+        {bounce, {PLAYER_SLIDING, {200, 0}}, {PLAYER_SLIDING, {200, 0}}},
+        {effect("SEBounce", parameter("coefficientX", "2") + parameter("coefficientY", "0.25")),
+         {PLAYER_FLYING, {200, 400}},
+         {PLAYER_FLYING, {400, 100}}},
+        {effect("SEBoostAdder", xy), {PLAYER_SLIDING, {10, 0}}, {PLAYER_FLYING, {210, 300}}},
+        {effect("SEBoostMultiplier", xy), {PLAYER_FLYING, {100, -200}}, {PLAYER_FLYING, {102, -206}}},
+        {effect("SEBoostConstantX", xy), {PLAYER_FLYING, {100, 50}}, {PLAYER_FLYING, {2, 50}}},
+        {increase, {PLAYER_SLIDING, {299, 0}}, {PLAYER_ROLLING, {598, 0}}},
+        {increase, {PLAYER_SLIDING, {300, 0}}, {PLAYER_ROLLING, {300, 0}}},
+        {decrease, {PLAYER_SLIDING, {200, 0}}, {PLAYER_ROLLING, {100, 0}}},
+        {decrease, {PLAYER_SLIDING, {100, 0}}, {PLAYER_SLIDING, {100, 0}}},
+        {effect("SEChangeGravity"), {PLAYER_FLYING, {10, 0}}, {PLAYER_FLYING, {7, -5}}},
+        {effect("SEChangeGravity"), {PLAYER_FLYING, {0.25f, 0}}, {PLAYER_FLYING, {0.25f, -5}}},
+        {effect("SEElastique"), {PLAYER_FLYING, {100, 20}}, {PLAYER_FLYING, {-50, 20}}},
+        {effect("SEGameOver"), {PLAYER_FLYING, {100, 20}}, {PLAYER_DYING, {0, 0}}},
+        {effect("SEStateModifier", parameter("state", "sliding")), {PLAYER_FLYING, {}}, {PLAYER_SLIDING, {}}},
+        {effect("SEStateModifier", parameter("state", "swimming")), {PLAYER_FLYING, {}}, {PLAYER_IDLE, {}}},
+    };
+    bird().setPositionX(500);
+    for (const auto& [xml, before, after] : cases) {
+        bird().setState(before.state);
+        bird().setVelocity(before.velocity);
+        buildAlwaysActive(xml)->update(kFrame);
+        EXPECT_EQ(bird().getState(), after.state) << xml;
+        EXPECT_EQ(bird().getVelocity(), after.velocity) << xml;
+    }
+}
+
+TEST_F(EquipmentTest, AnItemWithAMissingOrMismatchedStrategyIsInertAndLoggedOnce) {
+    const std::string push = "<SEs>" + effect("SEBoostAdder", parameter("x", "1")) + "</SEs>";
+    const std::string alwaysActive = "<SA ref='SAAlwaysActive'/><SD ref='SDUnlimited'/>";
+    for (const std::string& strategies : {push, "<SA ref='SAOnCondition'/><SD ref='SDSoon'/>" + push,
+                                          alwaysActive + "<SEs>" + effect("SEMasqueAlien") + "</SEs>",
+                                          alwaysActive + "<SEs>" + effect("SEWarp") + "</SEs>"}) {
+        m_errorLines.clear();
+        const auto item = build(strategies);
+        item->reset();
+        item->update(kFrame);
+        item->destroy();
+        EXPECT_EQ(bird().getVelocityX(), 0) << strategies;
+        EXPECT_EQ(item->getCondition(), kNoCondition) << strategies;
+        EXPECT_EQ(m_errorLines.size(), 1u) << strategies;
+    }
+}
+
+TEST_F(EquipmentTest, AHelmetSmashesSignsUntilItIsSpent) {
+    equip("bike_helmet");
+    takeOff();
+    while (!worn().isDestroyed() && !HasFailure()) {
+        hit(COLLIDER_SIGNAL);
+        EXPECT_EQ(bird().getState(), PLAYER_FLYING);
+    }
+    hit(COLLIDER_SIGNAL);
+    EXPECT_EQ(bird().getState(), PLAYER_DYING);
+}
+
+TEST_F(EquipmentTest, TheAlienMaskChangesFaceAfterItsCooldownAndGuardsAgainstThatKindOnly) {
+    equip("masque_alien");
+    takeOff();
+    hit(COLLIDER_SEWER);
+    EXPECT_EQ(bird().getState(), PLAYER_FLYING);
+
+    bird().setPositionY(kHighUp);
+    press();
+    press();
+    EXPECT_EQ(worn().getPictureName(), "items/item_masque_alien_2.png");
+    runSeconds(0.25f);
+    EXPECT_EQ(worn().getPictureName(), "items/item_masque_alien_3.png");
+
+    hit(COLLIDER_TRASH);
+    EXPECT_EQ(bird().getState(), PLAYER_FLYING);
+    hit(COLLIDER_SEWER);
+    EXPECT_EQ(bird().getState(), PLAYER_DYING);
+}
+
+TEST_F(EquipmentTest, AFaceOfTheAlienMaskIsSpentAfterEightObstaclesUntilTheNextRun) {
+    equip("masque_alien");
+    for (int run = 0; run < 2; ++run) {
+        takeOff();
+        for (int sewer = 1; sewer <= 9; ++sewer) {
+            hit(COLLIDER_SEWER);
+            ASSERT_EQ(bird().getState(), sewer <= 8 ? PLAYER_FLYING : PLAYER_DYING) << run << ", " << sewer;
+        }
+        leave();
+    }
+}
+
+TEST_F(EquipmentTest, AJetPausesResumesAndStartsAfreshInTheNextRun) {
+    equip("jetpack");
+    takeOff();
+    press(10);
+    const engine::EffectId roar = lastLoop().id;
+    const auto* flame = dynamic_cast<engine::ParticleEmitter*>(worn().getChildren().at(0).get());
+    EXPECT_TRUE(flame->isShown() && flame->getParticleCount() > 0);
+
+    press();
+    EXPECT_EQ(lastLoop().state, SoundState::Paused);
+    EXPECT_FALSE(flame->isShown());
+    press();
+    EXPECT_EQ(lastLoop().id, roar);
+    EXPECT_EQ(lastLoop().state, SoundState::Playing);
+    EXPECT_TRUE(flame->isShown());
+
+    ASSERT_TRUE(runUntil([] { return worn().isDestroyed(); }));
+    EXPECT_EQ(lastLoop().state, SoundState::Stopped);
+    runFrames(10);
+    EXPECT_LT(worn().getOpacity(), 255);
+
+    // The run is left in the middle of the fade.
+    leave();
+    takeOff();
+    press(10);
+    EXPECT_EQ(worn().getOpacity(), 255);
+    EXPECT_NE(lastLoop().id, roar);
+    EXPECT_EQ(lastLoop().state, SoundState::Playing);
+
+    leave();
+    EXPECT_EQ(lastLoop().state, SoundState::Paused);
+}
+
+TEST_F(EquipmentTest, AnItemThatWorksForOneFrameStillShowsItsParticles) {
+    for (const char* name : {"beans", "chili"}) {
+        equip(name);
+        takeOff();
+        press(5);
+        const auto* puff = dynamic_cast<engine::ParticleEmitter*>(worn().getChildren().at(0).get());
+        EXPECT_TRUE(puff->isShown() && !puff->isActive()) << name;
+        EXPECT_GT(puff->getParticleCount(), 5u) << name;
+        leave();
+    }
+}
+
+TEST_F(EquipmentTest, AnItemUnequippedWhileWornTakesItsFlagAlong) {
+    equip("elastique");
+    screens().switchScreen<ScreenGame>(false);
+    ASSERT_TRUE(runUntilScreen(ScreenId::Game));
+    ASSERT_TRUE(Player::IS_ELASTIQUE);
+
+    const engine::Ref<ItemPlumeo> item = &worn();
+    game().unequipItem(item->getId());
+    runFrames();
+    EXPECT_FALSE(Player::IS_ELASTIQUE);
+    EXPECT_EQ(item->getReferenceCount(), 1);
+}
+
+}  // namespace
+
+}  // namespace plumeo
