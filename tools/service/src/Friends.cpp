@@ -30,7 +30,10 @@ constexpr Friend kFriends[] = {
     {"100000000000106", "Zoé", "Colibri", 2650, {25, 194, 180}, {255, 154, 60}},
 };
 
-constexpr int kPortraitSide = 100;
+/// Pixels; the size of a profile picture, and all that the game shows of one.
+constexpr int kPortraitSide = 50;
+/// Pixels to a unit of the drawing, which is 100 units wide.
+constexpr float kUnit = kPortraitSide / 100.f;
 constexpr float kOutline = 3;
 constexpr Color kInk = {43, 36, 64};
 constexpr Color kBeak = {253, 103, 12};
@@ -84,8 +87,8 @@ engine::Picture drawPortrait(std::string_view id) {
     };
     engine::Picture picture(kPortraitSide, kPortraitSide, engine::withAlpha(person->backdrop));
     for (const auto& [center, radius, color] : discs) {
-        paintDisc(picture, center, radius + kOutline, kInk);
-        paintDisc(picture, center, radius, color);
+        paintDisc(picture, center * kUnit, (radius + kOutline) * kUnit + 0.5f, kInk);
+        paintDisc(picture, center * kUnit, radius * kUnit + 0.5f, color);
     }
     return picture;
 }
