@@ -23,7 +23,7 @@ public:
     ~Layer() override;
 
     bool isTouchEnabled() const { return m_isTouchEnabled; }
-    void setTouchEnabled(bool enabled);
+    virtual void setTouchEnabled(bool enabled);
     TouchMode getTouchMode() const { return m_touchMode; }
     void setTouchMode(TouchMode mode) { m_touchMode = mode; }
     /// The lowest value is served first; among equals, the layer that began listening last.

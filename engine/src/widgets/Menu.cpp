@@ -1,6 +1,7 @@
 #include "engine/src/widgets/Menu.h"
 
 #include "engine/src/scene/Stage.h"
+#include "engine/src/widgets/TableView.h"
 
 namespace engine {
 
@@ -28,7 +29,7 @@ void Menu::onTouchMoved(const Touch& touch) {
 void Menu::onTouchEnded(const Touch& touch) {
     const Ref<MenuItem> pressed = m_selectedItem;
     onTouchCancelled(touch);
-    if (pressed && pressed->getParent() == this && pressed->isShown()) pressed->activate();
+    if (pressed && pressed->getParent() == this && pressed->isShown() && !isOverruledByTable()) pressed->activate();
 }
 
 void Menu::onTouchCancelled(const Touch&) {
@@ -36,7 +37,16 @@ void Menu::onTouchCancelled(const Touch&) {
     select(nullptr);
 }
 
+bool Menu::isOverruledByTable() const {
+    for (const Node* node = getParent(); node; node = node->getParent()) {
+        const auto* table = dynamic_cast<const TableView*>(node);
+        if (table) return table->isTouchMoved() || !table->isTouchEnabled();
+    }
+    return false;
+}
+
 MenuItem* Menu::findItemAt(Point inView) const {
+    if (isOverruledByTable()) return nullptr;
     for (Node* child : getChildren()) {
         auto* item = dynamic_cast<MenuItem*>(child);
         if (item && item->isEnabled() && item->isTouchedAt(inView)) return item;

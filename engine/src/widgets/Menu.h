@@ -21,6 +21,8 @@ public:
     void onTouchCancelled(const Touch& touch) override;
 
 private:
+    /// The table that the menu stands in is being dragged, or has had its touches switched off.
+    bool isOverruledByTable() const;
     MenuItem* findItemAt(Point inView) const;
     void select(MenuItem* item);
 

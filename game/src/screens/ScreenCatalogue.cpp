@@ -22,8 +22,11 @@
 #include "game/src/views/home/ScrollViewHome.h"
 #include "game/src/views/missions/SpecificHudMissions.h"
 #include "game/src/views/missions/SpecificMissions.h"
+#include "game/src/views/packs/PackViews.h"
 #include "game/src/views/settings/SpecificPopupNoInternet.h"
 #include "game/src/views/settings/SpecificSettings.h"
+#include "game/src/views/shop/ScrollViewShop.h"
+#include "game/src/views/shop/SpecificPopupShop.h"
 #include "game/src/views/social/ScrollViewFriendsInvitation.h"
 
 namespace plumeo {
@@ -68,6 +71,10 @@ void registerComponents() {
     addComponents<SpecificPopupNoInternetComponent, SpecificSettingsComponent>();
     addComponents<SpecificNoEnergy>();
     addComponents<SpecificHudMissions, SpecificMissions>();
+
+    // The shop.
+    addComponents<ScrollViewShopComponent, SpecificBuyCreditsComponent, SpecificBuyDiamondsComponent,
+                  SpecificPopupShopComponent>();
 
     // Sprites.
     addComponents<SpriteCreditsEarned, SpriteMissionStars, SpriteNewRecord, SpritePlumeoMission, SpritePlumeoWithCup,

@@ -19,7 +19,7 @@ struct Pack {
 
 constexpr Pack kPacks[] = {
     {"1_coins_pack_plumeo", "5000 coins", 99},       {"2_coins_pack_plumeo", "11000 coins", 199},
-    {"3_coins_pack_plumeo", "28750 coins", 499},     {"4_coins_pack_plumeo", "62500 coins", 999},
+    {"3_coins_pack_plumeo", "28800 coins", 499},     {"4_coins_pack_plumeo", "62500 coins", 999},
     {"5_coins_pack_plumeo", "150000 coins", 1999},   {"1_diamonds_pack_plumeo", "20 diamonds", 99},
     {"2_diamonds_pack_plumeo", "55 diamonds", 249},  {"3_diamonds_pack_plumeo", "115 diamonds", 499},
     {"4_diamonds_pack_plumeo", "250 diamonds", 999}, {"5_diamonds_pack_plumeo", "600 diamonds", 1999},

@@ -103,6 +103,7 @@ void InAppManager::packPurchased(const std::string& id) {
     if (!m_products.contains(id)) return;
     const MoneyType type = id.find(kCoinPack) != id.npos ? MONEY_CREDIT : MONEY_DIAMOND;
     GameManager::getInstance()->finishPurchasePack(m_products.at(id), type);
+    ScreenManager::getInstance()->refresh();
 }
 
 void InAppManager::getAppleRates() {
