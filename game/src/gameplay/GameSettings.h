@@ -19,7 +19,8 @@ public:
     static inline float GROUND_FRICTION = 0;
     /// Already multiplied by `Scaler::PixelScale`.
     static inline float POWER_OF_SHOOT = 0;
-    /// A bounce that leaves less upward speed than this becomes a slide.
+    /// A bounce that leaves less upward speed than this becomes a slide. Long frames feed each bounce, so it must
+    /// be above a third of `GRAVITATION` for the bird to settle on a wide view at 20 frames a second.
     static inline float SLIDING_VELOCITY = 0;
 
     /// Needs the asset set to be chosen. What is missing or no number reads 0.

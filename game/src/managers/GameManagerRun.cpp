@@ -70,8 +70,11 @@ void GameManager::parkPlayer() {
 void GameManager::setIsInGame(bool isInGame) {
     m_isInGame = isInGame;
     if (isInGame) return;
-    // A flight cannot end without its screen, so it is called off.
-    if (isLaunched()) clearRun();
+    if (isLaunched()) {
+        // A flight cannot end without its screen, so it is called off.
+        clearRun();
+        getPlayer()->endGame();
+    }
     getPlayer()->removeItems();
 }
 

@@ -220,8 +220,9 @@ TEST_F(OnlineManagersTest, StoriesArePostedOnlyWithASessionAndNotForSlightMissio
 }
 
 TEST_F(OnlineManagersTest, AnalyticsTellTheStartALevelAndAPurchase) {
-    EXPECT_THAT(takeAnalytics(), ElementsAre("setCustomDimension free 1", "setCustomDimension 1 2", "setCustomDimension 1 3",
-                                             "setCustomDimension off 6", "sendView app/play/"));
+    EXPECT_THAT(takeAnalytics(),
+                ElementsAre("setCustomDimension free 1", "setCustomDimension 1 2", "setCustomDimension 1 3",
+                            "setCustomDimension off 6", "sendView app/play/"));
     game().earnExperience(game().getExperienceNeeded());
     EXPECT_THAT(takeAnalytics(),
                 ElementsAre("setCustomMetric 4 4", "setCustomDimension 2 3", "sendView app/play/levelup?lvl=2"));
@@ -254,12 +255,14 @@ TEST_F(OnlineManagersTest, AShareFillsInEveryPlaceholderOfItsText) {
     game().setBestScore(777);
     ShareManager sharing;
     sharing.share(ScreenId::EndMission);
-    for (const int kind : {ScreenId::NewRecord, ScreenId::BeatFriend, ScreenId::NextLevel, ScreenId::WeekResult}) sharing.share(kind);
+    for (const int kind : {ScreenId::NewRecord, ScreenId::BeatFriend, ScreenId::NextLevel, ScreenId::WeekResult})
+        sharing.share(kind);
 
     const auto posts = sentTo("facebook", "share");
     ASSERT_EQ(posts.size(), 4u);
     EXPECT_THAT(posts[0]["description"].asString(), testing::AllOf(HasSubstr("Zoe"), HasSubstr("777")));
-    EXPECT_THAT(posts[0]["link"].asString(), testing::MatchesRegex("http://127.0.0.1:1/page/.*utm_campaign=2026-01-1[45]"));
+    EXPECT_THAT(posts[0]["link"].asString(),
+                testing::MatchesRegex("http://127.0.0.1:1/page/.*utm_campaign=2026-01-1[45]"));
     for (const Json::Value& post : posts) {
         EXPECT_THAT(post["caption"].asString() + post["description"].asString(),
                     testing::Not(testing::ContainsRegex("%[0-9]|404 NF")));
@@ -292,6 +295,7 @@ TEST_F(OnlineManagersTest, FromLevelThreeAnAdvertisementComesBeforeEveryThirdRun
     const auto play = [&](const char* event) {
         outcome["event"] = event;
         show<ScreenHomeLogo>(ScreenId::HomeLogo);
+        screens().clearQueue();
         screens().queueScreen<ScreenGame>();
         game().intertitial();
         EXPECT_TRUE(runUntilScreen(ScreenId::Game));

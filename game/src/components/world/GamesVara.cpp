@@ -24,10 +24,12 @@ constexpr float kSecondsPerTip = 10;
 constexpr float kSecondsBetweenPuffs = 5;
 constexpr int kMostPuffs = 3;
 
-/// Adds `sprite` at these fractions of its parent's size.
+/// The share of the bubble that the text may fill, clear of its rim and its tail.
+constexpr float kTextShare = 0.86f;
+
+/// Adds `sprite` at these fractions of its parent's size. It has Vara's scale through her, and needs none of its own.
 engine::Sprite* attach(engine::Node& parent, engine::Sprite* sprite, float fractionX, float fractionY) {
     sprite->setPosition(parent.getContentSize().at(fractionX, fractionY));
-    Scaler::scale(sprite, 1);
     parent.addChild(sprite);
     return sprite;
 }
@@ -61,8 +63,7 @@ void GamesVara::createText() {
     m_tip->setColor(ColorPalette::COLOR_ORANGE);
     m_tip->setPosition(m_bubble->getContentSize().center());
     m_tip->setVerticalAlignment(engine::VerticalAlignment::Center);
-    constexpr float kInsideOutline = 0.86f;
-    m_tip->setDimensions(m_bubble->getContentSize() * kInsideOutline);
+    m_tip->setDimensions(m_bubble->getContentSize() * kTextShare);
     m_bubble->addChild(m_tip);
 }
 
@@ -98,8 +99,7 @@ void GamesVara::updateText(float dt) {
     m_tipIndex = (m_tipIndex + 1) % kTips.size();
     m_tip->setText(translate(kTips[GameManager::getInstance()->getBestScore() != 0 ? m_tipIndex : 0]));
     m_bubble->setScale(0);
-    m_bubble->runAction(
-        engine::sequence({engine::scaleTo(0.75f, Scaler::Scale * 1.1f), engine::scaleTo(0.35f, Scaler::Scale)}));
+    m_bubble->runAction(engine::sequence({engine::scaleTo(0.75f, 1.1f), engine::scaleTo(0.35f, 1)}));
 }
 
 }  // namespace plumeo
