@@ -2,8 +2,9 @@
 
 #include <map>
 
-#include "engine/src/widgets/Inspection.h"
+#include "engine/src/files/Catalogue.h"
 #include "game/src/components/Pieces.h"
+#include "game/src/data/missions/MissionCSVParser.h"
 #include "game/src/data/missions/MissionType.h"
 #include "game/src/screens/LayerRepository.h"
 #include "game/src/screens/Screens.h"
@@ -298,6 +299,43 @@ TEST_F(MissionDrawerTest, TheHeaderAndTheTabSlideTheDrawerFromWhereverItIs) {
     EXPECT_THAT(m_errorLines, IsEmpty());
 }
 
+TEST_F(MissionDrawerTest, TheHudIsHiddenFromTheLaunchUntilTheNextGame) {
+    bootWithSixMissions();
+    showGame();
+    ASSERT_TRUE(drawer()->isShown());
+    drag(inView(0.4f, 0.3f), inView(0.7f, 0.6f), 0.15f);
+    ASSERT_TRUE(runUntil([] { return game().isLaunched(); }));
+    EXPECT_FALSE(drawer()->isShown());
+
+    ASSERT_TRUE(runUntil([] { return screens().getCurrentScreenId() != ScreenId::Game; }));
+    showGame();
+    EXPECT_TRUE(drawer()->isShown());
+}
+
+TEST_F(MissionDrawerTest, TheStarsKeepClearOfTheLevelInALargeView) {
+    engine::Stage::shared().setViewSize({1920, 1080});
+    bootWithSixMissions();
+    showGame();
+    const engine::Rect firstStar = findShown(DictionaryMenu::MISSION_STAR_GREY).at(0)->getBoundsInView();
+    const std::vector<engine::Label*> labels = findAll<engine::Label>();
+    ASSERT_EQ(labels.back()->getText(), "01");
+    EXPECT_LT(labels.back()->getBoundsInView().maxX(), firstStar.minX());
+}
+
+TEST_F(MissionDrawerTest, EveryMissionOfTheGameHasAnIconAndATextThatStaysAboveTheCheckMark) {
+    boot();
+    showGame();
+    for (const char* locale : {"en_EN", "de_DE", "es_ES", "fr_FR", "it_IT"}) {
+        engine::Catalogue::shared().setLocale(locale);
+        for (qv::QVMission* mission : MissionCSVParser().getMissions()) {
+            row(0)->prepare(static_cast<Mission*>(mission));
+            const engine::Label* description = findAll<engine::Label>(row(0)).front();
+            EXPECT_LE(description->getLines().size(), 2u) << description->getText();
+        }
+    }
+    EXPECT_THAT(m_errorLines, IsEmpty());
+}
+
 TEST_F(MissionDrawerTest, TheExperienceBarShrinksItsStarsFromTwentyFourOn) {
     const struct {
         std::vector<int> lines;
@@ -331,6 +369,7 @@ TEST_F(MissionDrawerTest, ASkipIsPaidOnceAndCreditsNothingYetOrSendsThePlayerFor
     tapSkip(1);
     runSeconds(1);
     EXPECT_EQ(diamonds(), 4);
+    EXPECT_TRUE(showsText("4"));
     EXPECT_TRUE(row(1)->getMission()->isSuccessful());
     EXPECT_EQ(findShown(DictionaryComponents::MISSION_CHECK).size(), 1u);
     EXPECT_EQ(game().getExperienceEarned(), 0);

@@ -1,6 +1,7 @@
 #include "game/src/views/missions/SpecificHudMission.h"
 
 #include "game/src/components/Pieces.h"
+#include "game/src/screens/ScreenManager.h"
 #include "game/src/utils/ColorPalette.h"
 #include "game/src/utils/Dictionaries.h"
 #include "game/src/utils/Translation.h"
@@ -68,6 +69,12 @@ void SpecificHudMission::prepareStars() {
 void SpecificHudMission::prepareButton() {
     const float checkHeight = engine::Sprite::fromFrame(DictionaryComponents::MISSION_CHECK)->getContentSize().height;
     showState(ColorPalette::COLOR_LIGHT_GREY, {inCard(0.5f, 0).x, 0.8f * checkHeight});
+}
+
+void SpecificHudMission::onSkipped() {
+    prepareButton();
+    // The balance of diamonds is on show beside the drawer.
+    ScreenManager::getInstance()->refresh();
 }
 
 }  // namespace plumeo

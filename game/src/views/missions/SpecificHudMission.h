@@ -19,7 +19,7 @@ public:
     void prepareButton();
 
 private:
-    void onSkipped() override { prepareButton(); }
+    void onSkipped() override;
 
     engine::Ref<engine::Label> m_description;
 };

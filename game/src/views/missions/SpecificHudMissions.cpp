@@ -15,6 +15,7 @@ namespace {
 constexpr float kSlideSeconds = 0.35f;
 constexpr float kHiddenColumn = -0.5f;   // of the view's width
 constexpr float kLevelColumn = 0.0425f;  // of the view's width
+constexpr float kBarLeft = 200;          // design pixels of the header
 constexpr int kHeaderTag = 42;
 
 // The experience bar, in stars of full size.
@@ -122,7 +123,7 @@ void SpecificHudMissions::prepareStars() {
     const engine::Size star = measureFrame(DictionaryMenu::MISSION_STAR_ORANGE);
     m_experienceBar->setContentSize({kBarColumns * star.width, kBarLines * star.height});
     m_experienceBar->setIgnoresAnchorForPosition(false);
-    placed(m_experienceBar, {Scaler::getPixelScale(200), inView(0, 0.985f).y}, {0, 0.5f});
+    placed(m_experienceBar, {Scaler::getPixelScale(kBarLeft) * Scaler::Scale, inView(0, 0.985f).y}, {0, 0.5f});
 }
 
 void SpecificHudMissions::clickMissions(engine::Node* sender) {
