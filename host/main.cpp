@@ -3,6 +3,7 @@
 
 int main(int argc, char** argv) {
     const host::Program program = {.name = "plumeo", .description = "Drag, let go, and see how far the bird flies."};
-    return host::runProgram(program, {argv, argv + argc},
-                            [](const host::Options& options) { host::play(*host::createGame(), options); });
+    return host::runProgram(program, {argv, argv + argc}, [](const host::Options& options) {
+        host::play(*host::createApplication(options), options);
+    });
 }

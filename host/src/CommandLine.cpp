@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include <iostream>
+#include <map>
 #include <sstream>
 
 namespace host {
@@ -11,6 +12,9 @@ namespace {
 constexpr int kBadUsage = 2;
 constexpr int kShortestSide = 240;
 constexpr int kLongestSide = 8192;
+
+const std::map<std::string, Sample> kSamples = {
+    {"billing", Sample::Billing}, {"cloud", Sample::Cloud}, {"analytics", Sample::Analytics}};
 
 engine::Size parseSize(const std::string& text) {
     std::istringstream fields(text);
@@ -45,6 +49,12 @@ void declareOptions(CLI::App& parser, const Program& program, Options& options) 
         ->option_text("DIR");
     parser.add_flag("--offline", options.offline, "Play as if there were no network");
     parser.add_flag("--verbose", options.verbose, "Write the debug log to stderr");
+    parser
+        .add_option_function<std::string>(
+            "--scene", [&](const std::string& name) { options.sample = kSamples.at(name); },
+            "For developers: try a service by hand, in place of the game (best with --verbose)")
+        ->check(CLI::IsMember(kSamples))
+        ->option_text("billing|cloud|analytics");
     if (program.isScripted) {
         parser.add_option("--seed", options.seed, "The seed of all chance (default: 0)")->option_text("N");
         parser

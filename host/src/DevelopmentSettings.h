@@ -28,7 +28,7 @@ inline constexpr DevelopmentSetting kDevelopmentSettings[] = {
      "ForProductionDevelopmentSigningSecret0NotForProductionDevelopmen"},
     {"PLUMEO_SERVICE_HOST", &qv::Settings::serviceHost, kLoopbackHost},
     {"PLUMEO_PREPROD_SERVICE_HOST", &qv::Settings::preprodServiceHost, kLoopbackHost},
-    {"PLUMEO_DEV_SERVICE_HOST", &qv::Settings::devServiceHost, kLoopbackHost},
+    {"PLUMEO_DEV_SERVICE_HOST", &qv::Settings::devServiceHost, "127.0.0.1:8643"},
     {"PLUMEO_PICTURE_HOST", &qv::Settings::pictureHost, kLoopbackHost},
     {"PLUMEO_SHARE_IMAGE_HOST", &qv::Settings::shareImageHost, "images.plumeo.invalid"},
     {"PLUMEO_SHARE_PAGE_URL", &qv::Settings::sharePageURL, "https://apps.social.invalid/plumeo/"},

@@ -8,6 +8,9 @@
 
 namespace host {
 
+/// The framework's demonstration scenes.
+enum class Sample { Billing, Cloud, Analytics };
+
 /// What the command line can ask for.
 struct Options {
     engine::Size viewSize = {960, 640};
@@ -16,6 +19,7 @@ struct Options {
     std::filesystem::path dataFolder;          ///< Empty for the user's own, under XDG_DATA_HOME.
     bool offline = false;
     bool verbose = false;
+    std::optional<Sample> sample;  ///< Shown in place of the game.
 
     // For scripted runs only.
     long seed = 0;

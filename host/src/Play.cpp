@@ -7,11 +7,16 @@
 #include "engine/src/window/FrameLoop.h"
 #include "game/src/core/GameApplication.h"
 #include "host/src/Device.h"
+#include "host/src/SampleApplication.h"
 
 namespace host {
 
 std::unique_ptr<engine::Application> createGame() {
     return std::make_unique<plumeo::GameApplication>();
+}
+
+std::unique_ptr<engine::Application> createApplication(const Options& options) {
+    return options.sample ? std::make_unique<SampleApplication>(*options.sample) : createGame();
 }
 
 void play(engine::Application& application, const Options& options) {

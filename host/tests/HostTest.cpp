@@ -51,8 +51,8 @@ TEST_F(HostTest, ReadsEveryOption) {
 
 TEST_F(HostTest, ABadOptionIsNamed) {
     const std::vector<const char*> cases[] = {
-        {"--size", "960"}, {"--size", "960x640x"}, {"--size", "0x640"}, {"--size", "960x99999999999"},
-        {"--size"},        {"--lang", "nl"},       {"--seed", "1"},     {"--fast"},
+        {"--size", "960"}, {"--size", "960x640x"}, {"--size", "0x640"}, {"--size", "960x99999999999"}, {"--size"},
+        {"--lang", "nl"},  {"--seed", "1"},        {"--fast"},          {"--scene", "shop"},
     };
     for (const auto& arguments : cases) EXPECT_THAT(playAndFail(arguments), HasSubstr(arguments[0]));
 }

@@ -10,7 +10,7 @@ int main(int argc, char** argv) {
                                    .helpFooter = drive::describeCommands(),
                                    .isScripted = true};
     return host::runProgram(program, {argv, argv + argc}, [](const host::Options& options) {
-        drive::Driver driver(host::createGame(), options, drive::Rendering::Offscreen);
+        drive::Driver driver(host::createApplication(options), options, drive::Rendering::Offscreen);
         drive::runScript(driver, std::cin, std::cout);
     });
 }

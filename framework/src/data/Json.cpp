@@ -14,12 +14,15 @@ const Json::Value& ofType(const Json::Value& value, Json::ValueType type) {
 
 }  // namespace
 
-std::optional<Json::Value> parse(std::string_view text) {
+std::optional<Json::Value> parse(std::string_view text, std::string* errors) {
     try {
         Json::Value value;
-        if (Json::Reader().parse(text.data(), text.data() + text.size(), value)) return value;
-    } catch (const Json::Exception&) {
+        Json::Reader reader;
+        if (reader.parse(text.data(), text.data() + text.size(), value)) return value;
+        if (errors) *errors = reader.getFormattedErrorMessages();
+    } catch (const Json::Exception& exception) {
         // Nested deeper than the reader allows.
+        if (errors) *errors = exception.what();
     }
     return std::nullopt;
 }

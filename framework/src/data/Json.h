@@ -11,8 +11,8 @@
 /// kind, a number out of range and deep nesting; here all of those count as absent, and nothing throws.
 namespace qv::json {
 
-/// Nothing when `text` is not JSON.
-std::optional<Json::Value> parse(std::string_view text);
+/// Nothing when `text` is not JSON, and then `errors`, if given, says why.
+std::optional<Json::Value> parse(std::string_view text, std::string* errors = nullptr);
 
 /// Indented, with members in key order and a final line feed.
 std::string styled(const Json::Value& value);

@@ -29,7 +29,8 @@ void finishTransfers() {
 LoopbackServer::LoopbackServer(Handler handler, int port)
     : m_handler(std::move(handler)), m_http(std::make_unique<httplib::Server>()), m_port(port) {
     const auto respond = [this](const httplib::Request& in, httplib::Response& out, std::string body) {
-        const Reply reply = serve({in.method, in.path, std::move(body), {in.headers.begin(), in.headers.end()}});
+        const Reply reply =
+            serve({in.method, in.path, std::move(body), {in.headers.begin(), in.headers.end()}, in.target});
         out.status = reply.status;
         out.body = reply.body;
         out.headers.insert(reply.headers.begin(), reply.headers.end());

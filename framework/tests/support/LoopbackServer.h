@@ -28,6 +28,7 @@ public:
         std::string path;
         std::string body;
         Headers headers;
+        std::string target;  ///< The path and the query, as sent.
     };
 
     struct Reply {

@@ -1,7 +1,6 @@
 #include "game/src/core/GameApplication.h"
 
 #include "engine/src/core/NotificationCenter.h"
-#include "engine/src/files/Catalogue.h"
 #include "engine/src/files/Files.h"
 #include "engine/src/layout/LayoutReader.h"
 #include "engine/src/scene/Stage.h"
@@ -51,10 +50,7 @@ bool GameApplication::onLaunch() {
     engine::LayoutReader::setResolutionScale(Scaler::Scale);
     engine::Files::shared().setSearchPaths({assets.folder});
 
-    engine::Catalogue& catalogue = engine::Catalogue::shared();
-    catalogue.setLocale(getDeviceLocale("en_EN"));
-    catalogue.setName("plumeo");
-    catalogue.setLocation("localization");
+    selectTranslations();
 
     engine::Stage::shared().setFrameInterval(kFrameInterval);
 

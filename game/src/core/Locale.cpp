@@ -1,5 +1,6 @@
 #include "game/src/core/Locale.h"
 
+#include "engine/src/files/Catalogue.h"
 #include "engine/src/files/Language.h"
 
 namespace plumeo {
@@ -17,6 +18,13 @@ std::string getDeviceLocale(const char* english) {
         default:
             return english;
     }
+}
+
+void selectTranslations() {
+    engine::Catalogue& catalogue = engine::Catalogue::shared();
+    catalogue.setLocale(getDeviceLocale("en_EN"));
+    catalogue.setName("plumeo");
+    catalogue.setLocation("localization");
 }
 
 }  // namespace plumeo

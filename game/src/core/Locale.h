@@ -8,4 +8,7 @@ namespace plumeo {
 /// caller says how.
 std::string getDeviceLocale(const char* english);
 
+/// Points the catalogue at the game's texts in the device's language.
+void selectTranslations();
+
 }  // namespace plumeo

@@ -1,0 +1,94 @@
+#include "framework/src/network/adserver/QVAdServerAd.h"
+
+#include "engine/src/render/Picture.h"
+#include "engine/src/render/Texture.h"
+#include "engine/src/widgets/Menu.h"
+#include "framework/src/network/adserver/QVAdServerForms.h"
+#include "framework/src/network/adserver/QVAdServerSlot.h"
+#include "framework/src/network/client/QVHTTPClient.h"
+#include "framework/src/platform/QVNetworkManager.h"
+
+namespace qv {
+namespace {
+
+void sendGet(const std::string& url, engine::Object* target = nullptr, QVHTTPRequest::Selector selector = {}) {
+    const auto request = engine::makeRef<QVHTTPRequest>();
+    request->setRequestType(QVHTTPRequest::kHttpGet);
+    request->setUrl(url);
+    request->setResponseCallback(target, std::move(selector));
+    QVHTTPClient::getInstance()->send(request);
+}
+
+}  // namespace
+
+QVAdServerAd::QVAdServerAd(QVAdServerSlot* slot, Type type) : m_type(type) {
+    if (slot) m_slot = slot->getHandle();
+    setAnchorPoint({});
+    setIgnoresAnchorForPosition(false);
+    setTouchEnabled(true);
+}
+
+bool QVAdServerAd::initWithJSON(const Json::Value& description) {
+    m_description = QVAdServerDescription(description);
+    doPixel();
+    if (m_description.image) {
+        sendGet(*m_description.image, this, std::bind_front(&QVAdServerAd::requestFinished, this));
+    } else {
+        m_isValid = false;
+    }
+    return true;
+}
+
+void QVAdServerAd::requestFinished(QVHTTPResponse* response) {
+    const auto picture = engine::Picture::decode(response->getResponseData());
+    engine::Texture* texture = picture ? engine::Texture::create(*picture) : nullptr;
+    if (texture && showPicture(texture)) {
+        m_isCached = true;
+    } else {
+        m_isValid = false;
+    }
+}
+
+void QVAdServerAd::onClick() {
+    doClickCount();
+    doClickURL();
+    doOpenLink();
+}
+
+void QVAdServerAd::doPixel() const {
+    if (m_description.pixel) sendGet(*m_description.pixel);
+}
+
+void QVAdServerAd::doClickCount() const {
+    if (m_description.clickCount) sendGet(*m_description.clickCount);
+}
+
+void QVAdServerAd::doClickURL() const {
+    if (!m_description.clickUrl || !m_description.campaignId) return;
+    sendGet(*m_description.clickUrl + '?' + makeAdClickForm(m_description.slot, *m_description.campaignId));
+}
+
+void QVAdServerAd::doOpenLink() const {
+    if (m_description.url) QVNetworkManager::sharedManager()->openURL(*m_description.url);
+}
+
+void QVAdServerAd::onEnter() {
+    Layer::onEnter();
+    m_displayed = true;
+}
+
+engine::MenuItem* QVAdServerAd::addButton(Node* parent, engine::Rect area, std::string name,
+                                          std::function<void()> action) {
+    auto* item = engine::make<engine::MenuItem>();
+    item->setAction([action = std::move(action)](Node*) { action(); }, std::move(name));
+    item->setAnchorPoint({});
+    item->setContentSize(area.size);
+
+    auto* menu = engine::make<engine::Menu>(item);
+    menu->setPosition(area.origin);
+    menu->setContentSize(area.size);
+    parent->addChild(menu);
+    return item;
+}
+
+}  // namespace qv
