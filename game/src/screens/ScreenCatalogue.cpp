@@ -46,37 +46,19 @@ void addScreen(engine::Node* scene, int id) {
 }  // namespace
 
 void registerComponents() {
-    // Backgrounds.
-    addComponents<BackgroundBlueStar, BackgroundWarFog, BackgroundWhiteBig, BackgroundWhiteSmall>();
-
-    // Buttons.
+    addComponents<BackgroundGroundAndSky, BackgroundBlueStar, BackgroundWarFog, BackgroundWhiteBig,
+                  BackgroundWhiteSmall>();
     addComponents<ButtonBack, ButtonCoins, ButtonDiamonds, ButtonGetEnergy, ButtonHome, ButtonLives, ButtonMainMenu,
                   ButtonMedaillonPromo, ButtonNext, ButtonPause, ButtonRestoreApple, ButtonShare, ButtonShop,
                   ButtonsItems, ButtonSwitchScreen>();
-
-    // Effects.
     addComponents<EffectConfetti, EffectLight>();
-
-    // The world.
-    addComponents<BackgroundGroundAndSky, GamesCollider, GamesScenery, SpecificLauncherComponent>();
-
-    // Labels.
+    addComponents<GamesCollider, GamesScenery>();
     addComponents<LabelBeatFriend, LabelLevel, LabelLogo, LabelMoreLive, LabelNewRecord, LabelScoreHome,
                   LabelScoreInGame>();
-
-    // Lists.
-    addComponents<ScrollViewFriendsInvitationComponent, ScrollViewHomeComponent>();
-
-    // Panels.
-    addComponents<SpecificPopupNoInternetComponent, SpecificSettingsComponent>();
-    addComponents<SpecificNoEnergy>();
-    addComponents<SpecificHudMissions, SpecificMissions>();
-
-    // The shop.
-    addComponents<ScrollViewShopComponent, SpecificBuyCreditsComponent, SpecificBuyDiamondsComponent,
-                  SpecificPopupShopComponent>();
-
-    // Sprites.
+    addComponents<ScrollViewFriendsInvitationComponent, ScrollViewShopComponent, ScrollViewHomeComponent>();
+    addComponents<SpecificBuyCreditsComponent, SpecificBuyDiamondsComponent, SpecificHudMissions,
+                  SpecificLauncherComponent, SpecificMissions, SpecificNoEnergy, SpecificPopupNoInternetComponent,
+                  SpecificPopupShopComponent, SpecificSettingsComponent>();
     addComponents<SpriteCreditsEarned, SpriteMissionStars, SpriteNewRecord, SpritePlumeoMission, SpritePlumeoWithCup,
                   SpritePlumeoWithoutCup>();
 }

@@ -6,6 +6,8 @@
 #include "game/src/components/labels/HomeLabels.h"
 #include "game/src/components/labels/LabelScoreInGame.h"
 #include "game/src/components/sprites/Sprites.h"
+#include "game/src/components/world/BackgroundGroundAndSky.h"
+#include "game/src/components/world/GamesVara.h"
 #include "game/tests/components/ComponentTest.h"
 
 namespace plumeo {
@@ -52,7 +54,8 @@ TEST_F(LabelsTest, TheCountersFollowTheFlightAndTheHomeScreenShowsItsResult) {
     const std::string distance = std::to_string(game().getScore());
     EXPECT_TRUE(showsText(distance + " m"));
     show<ScreenHomeScore>();
-    EXPECT_THAT(engine::getVisibleTexts(), IsSupersetOf({distance + "m", "+ " + std::to_string(game().getMoneyEarned())}));
+    EXPECT_THAT(engine::getVisibleTexts(),
+                IsSupersetOf({distance + "m", "+ " + std::to_string(game().getMoneyEarned())}));
 }
 
 TEST_F(LabelsTest, TheLogoFadesInInTheDevicesLanguageAndHoldsTheSwitchWhileItFadesOut) {
@@ -82,6 +85,14 @@ TEST_F(SpritesTest, TheLevelScreenKeepsShowingTheDiamondsPaid) {
     screens().refresh();
     EXPECT_THAT(engine::getVisibleTexts(), IsSupersetOf({"02", "+4"}));
     EXPECT_EQ(screenAfter("back"), ScreenId::HomeLogo);
+}
+
+TEST_F(SpritesTest, VaraShowsOnTheGameScreenOnly) {
+    const auto isVaraShown = [] { return findIn<GamesVara, BackgroundGroundAndSky>().at(0)->isShown(); };
+    show<ScreenGame>();
+    EXPECT_TRUE(isVaraShown());
+    show<ScreenHomeScore>();
+    EXPECT_FALSE(isVaraShown());
 }
 
 TEST_F(SpritesTest, TheStarsRockInMirroredPairsAndTheConfettiBurstOnce) {

@@ -39,6 +39,8 @@ engine::Layer* BackgroundGroundAndSky::create() {
     }
     prepare(game->getWorldEquiped());
     m_vara = GamesVara::create();
+    // Or she would peek from behind the menus. The game screen asks for a refresh, which brings her out.
+    m_vara->setVisible(game->isInGame());
     m_decorLayer->addChild(m_vara, kVaraZOrder);
 
     const float depth = 1 / Scaler::PixelScale;
