@@ -292,6 +292,34 @@ TEST_F(CloudConnector, AMalformedPullChangesNothing) {
     }
 }
 
+TEST_F(CloudConnector, JunkOrARefusalAtAnyStepLetsTheNextSynchronisationAskAgain) {
+    const std::string push = resultsReply("\"PUSH\"");
+    const std::string conflict = resultsReply("\"CONFLICT\"");
+    const std::deque<std::string> cases[] = {
+        {"{}"}, {errorReply(7)}, {push, errorReply(8)}, {conflict, "{}"}, {conflict, errorReply(7)}};
+    for (const auto& replies : cases) {
+        script(replies);
+        m_connector->synchronize();
+        drain();
+        m_connector->synchronize();
+        EXPECT_EQ(m_connector->getqueue()->getSize(), 1u) << replies.front() << replies.back();
+        drain();
+        EXPECT_FALSE(popup());
+    }
+    EXPECT_EQ(document().getUserData()["coins"], 1);
+}
+
+TEST_F(CloudConnector, ALoginThatBringsNoTokenWaitsLongerEachTime) {
+    script({}, {"{}", errorReply(7), R"({"token": 5})"});
+    queue(callOf("call"));
+    for (const float delay : {0, 1, 2, 3}) {
+        EXPECT_NEAR(runUntilSent(), delay, 0.05);
+        finishTransfers();
+    }
+    drain();
+    EXPECT_THAT(m_answered, ElementsAre("call"));
+}
+
 TEST_F(CloudConnector, APopupWithoutItsLayoutBlocksNothing) {
     engine::Files::shared().setAssetRoot(m_folder);
     m_connector->showConflictPopup();

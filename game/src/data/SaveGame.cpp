@@ -7,6 +7,7 @@
 #include "framework/src/data/Json.h"
 #include "framework/src/platform/Settings.h"
 #include "game/src/data/items/Item.h"
+#include "game/src/data/missions/Mission.h"
 #include "game/src/managers/GameManager.h"
 #include "game/src/utils/JSONUtils.h"
 #include "game/src/utils/LocalTime.h"
@@ -36,6 +37,9 @@ constexpr const char* kState = "state";
 constexpr const char* kProgress = "progress";
 
 constexpr int kHighestWeek = 54;
+/// A done mission has no use for its progress. Until it is validated, that counts down from here by each star paid.
+constexpr int kUnsettledProgress = -1;
+constexpr int kMostStarsPaid = 1000;
 
 /// The member, if it is a number of that type between the bounds.
 template <class T = int>
@@ -64,6 +68,16 @@ struct WeeklyBest {
 
 }  // namespace
 
+SaveGame::Transaction::Transaction(SaveGame* save) : m_save(save) {
+    if (m_save) ++m_save->m_openTransactions;
+}
+
+SaveGame::Transaction::~Transaction() {
+    if (m_save && --m_save->m_openTransactions == 0 && std::exchange(m_save->m_isFileStale, false)) {
+        m_save->QVCloudUserDataDocument::save(/*bump=*/false);
+    }
+}
+
 SaveGame::SaveGame() : QVCloudUserDataDocument(kFileName, qv::settings().saveKey) {
     setIsDataSavedAsBinary(true);
     SaveGame::load();
@@ -81,6 +95,13 @@ bool SaveGame::load() {
         if (stored) m_sections[section] = stored;
     }
     return !getUserData().empty();
+}
+
+bool SaveGame::save() {
+    if (m_openTransactions == 0) return QVCloudUserDataDocument::save();
+    setCloudVersion(saturatingAdd(getCloudVersion(), 1));
+    m_isFileStale = true;
+    return true;
 }
 
 void SaveGame::write(Section section, const std::vector<Member>& members) {
@@ -227,10 +248,21 @@ std::optional<SaveGameInfosMission> SaveGame::loadMission(int id) const {
     const Json::Value& mission = json::object(m_sections[Missions], std::to_string(id));
     const std::optional<int> state = readNumber(mission, kState);
     if (!state) return std::nullopt;
+    const auto countdown = readNumber(mission, kProgress, kUnsettledProgress - kMostStarsPaid, kUnsettledProgress);
+    if (*state == Mission::MISSION_DONE && countdown)
+        return SaveGameInfosMission(*state, 0, kUnsettledProgress - *countdown);
     return SaveGameInfosMission(*state, readNumber<float>(mission, kProgress).value_or(0));
 }
 
 void SaveGame::saveMission(int id, int state, float progress) {
+    writeMission(id, state, std::max(progress, 0.f));
+}
+
+void SaveGame::saveUnsettledMission(int id, int starsPaid) {
+    writeMission(id, Mission::MISSION_DONE, static_cast<float>(kUnsettledProgress - starsPaid));
+}
+
+void SaveGame::writeMission(int id, int state, float progress) {
     Json::Value mission;
     mission[kState] = state;
     mission[kProgress] = progress;

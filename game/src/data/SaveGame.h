@@ -18,10 +18,25 @@ public:
     static constexpr const char* CURRENT_BEST_SCORE = "current_best_score";
     static constexpr const char* PREVIOUS_BEST_SCORE = "previous_best_score";
 
+    /// While one lasts, the savers leave the file alone; the outermost writes it once as it ends. So a crash never
+    /// keeps a payment without what it bought.
+    class Transaction {
+    public:
+        /// `save` may be null, and must otherwise outlast the transaction.
+        explicit Transaction(SaveGame* save);
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+        ~Transaction();
+
+    private:
+        SaveGame* m_save;
+    };
+
     /// Reads the file.
     SaveGame();
 
     bool load() override;
+    bool save() override;
 
     void initStartDevice();
     /// Fills in what the visit statistics lack. Without a visit count, tells `GameManager` that this is a first game.
@@ -50,6 +65,8 @@ public:
     void saveLives(int lives, std::int64_t lifeTime);
     std::optional<SaveGameInfosMission> loadMission(int id) const;
     void saveMission(int id, int state, float progress);
+    /// For a mission that has succeeded and is still to be validated.
+    void saveUnsettledMission(int id, int starsPaid);
 
     // The working copy of each section. Setting one changes neither the document nor the file.
     const Json::Value& getAccountData() const { return m_sections[Accounts]; }
@@ -75,8 +92,11 @@ private:
 
     /// Sets these members of the section, copies it into the document and saves.
     void write(Section section, const std::vector<Member>& members);
+    void writeMission(int id, int state, float progress);
 
     std::array<Json::Value, SectionCount> m_sections;
+    int m_openTransactions = 0;
+    bool m_isFileStale = false;
 };
 
 }  // namespace plumeo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 namespace plumeo {
 
@@ -37,14 +38,18 @@ private:
 
 class SaveGameInfosMission {
 public:
-    SaveGameInfosMission(int state, float progress) : m_state(state), m_progress(progress) {}
+    SaveGameInfosMission(int state, float progress, std::optional<int> starsPaid = {})
+        : m_state(state), m_progress(progress), m_starsPaid(starsPaid) {}
 
     int getState() const { return m_state; }
     float getProgress() const { return m_progress; }
+    /// Only for a mission that has succeeded and is still to be validated.
+    std::optional<int> getStarsPaid() const { return m_starsPaid; }
 
 private:
     int m_state;
     float m_progress;
+    std::optional<int> m_starsPaid;
 };
 
 }  // namespace plumeo

@@ -88,6 +88,7 @@ void GameManager::loadWithSaveGame() {
     auto saveGame = std::make_unique<SaveGame>();
     m_saveGame = saveGame.get();
     cloud().setUserDataDocument(std::move(saveGame));
+    const SaveGame::Transaction transaction(m_saveGame);
 
     m_isFirstGame = false;
     m_saveGame->initStartDevice();
@@ -106,10 +107,12 @@ void GameManager::loadWithSaveGame() {
 }
 
 void GameManager::saveMoney() {
+    const SaveGame::Transaction transaction(m_saveGame);
     if (m_saveGame) m_bank->save(m_saveGame);
 }
 
 void GameManager::saveItem(ItemShop* item) {
+    const SaveGame::Transaction transaction(m_saveGame);
     if (m_saveGame && item) m_items->save(m_saveGame, item);
 }
 
@@ -141,6 +144,7 @@ void GameManager::countLaunch() {
 }
 
 void GameManager::settleRun() {
+    const SaveGame::Transaction transaction(m_saveGame);
     earnMoney(GainParserCredits::getInstance()->getCredits(static_cast<float>(getScore())), MONEY_CREDIT);
     updateMissionsEndGame();
 
@@ -154,6 +158,7 @@ void GameManager::settleRun() {
     if (m_missions->hasSuccessfulMissions()) {
         // That screen hands out the stars, and finishes the missions when it is left.
         screens().queueScreen<ScreenEndMission>();
+        saveMissions();
     } else {
         finishValidMissions();
     }
@@ -244,6 +249,7 @@ MoneyType GameManager::getMoneyTypeFor(const ItemShop& item) const {
 }
 
 bool GameManager::buyItem(ItemShop* item) {
+    const SaveGame::Transaction transaction(m_saveGame);
     if (!item) return false;
     const MoneyType type = getMoneyTypeFor(*item);
     const int price = item->getPrice(type);
@@ -262,6 +268,7 @@ void GameManager::giveItem(int id, int count) {
 }
 
 void GameManager::equipItem(ItemShop* item) {
+    const SaveGame::Transaction transaction(m_saveGame);
     if (!item) return;
     m_items->equipItem(item);
     playSound("achat_item");
@@ -293,6 +300,7 @@ ItemShop* GameManager::getItemSelected() const {
 // Levels and lives.
 
 void GameManager::earnExperience(int points) {
+    const SaveGame::Transaction transaction(m_saveGame);
     m_levels->earnExperience(points);
     saveLevel();
 }
@@ -336,6 +344,7 @@ void GameManager::giveLives(int count) {
 }
 
 void GameManager::buyLives() {
+    const SaveGame::Transaction transaction(m_saveGame);
     if (canBuy(kDiamondsPerLivesPurchase, MONEY_DIAMOND)) {
         buy(kDiamondsPerLivesPurchase, MONEY_DIAMOND);
         giveLives(kLivesPerPurchase);
@@ -369,7 +378,9 @@ void GameManager::updateMission(const std::string& key) {
 }
 
 void GameManager::checkMissions() {
+    const int successes = m_missions->countSuccessfulMissions();
     m_missions->checkMissions();
+    if (m_missions->countSuccessfulMissions() > successes) saveMissions();
 }
 
 void GameManager::reportToMissions(std::initializer_list<const char*> keys) {
@@ -390,21 +401,35 @@ void GameManager::goToShop() {
 }
 
 bool GameManager::buyMission(Mission* mission) {
+    const SaveGame::Transaction transaction(m_saveGame);
     if (!isCurrentMission(mission) || !canBuy(mission->getPrice(), MONEY_DIAMOND)) return false;
     buy(mission->getPrice(), MONEY_DIAMOND);
     mission->skipMission();
+    saveMissions();
     GoogleAnalytics::sendAnalyticsBuyMission(mission->getType(), mission->getId(), mission->getPrice());
     return true;
 }
 
+void GameManager::payMissionStar(Mission* mission) {
+    if (!isCurrentMission(mission) || !mission->isSuccessful() || mission->getStars()->getRealReward() <= 0) return;
+    const SaveGame::Transaction transaction(m_saveGame);
+    earnExperience(1);
+    mission->removeReward(1);
+    saveMissions();
+}
+
 Mission* GameManager::validateMission(Mission* mission) {
+    const SaveGame::Transaction transaction(m_saveGame);
     if (!isCurrentMission(mission) || !mission->isSuccessful()) return nullptr;
     GoogleAnalytics::sendAnalyticsMissionDone(mission->getType(), mission->getId());
     OpenGraphs::sendOpenGraphMissionDone(mission);
-    return static_cast<Mission*>(m_missions->validate(mission));
+    auto* replacement = static_cast<Mission*>(m_missions->validate(mission));
+    saveMissions();
+    return replacement;
 }
 
 void GameManager::finishValidMissions() {
+    const SaveGame::Transaction transaction(m_saveGame);
     const auto& current = m_missions->getCurrentMissions();
     for (int i = current.size() - 1; i >= 0; --i) m_missions->validate(current.get(i));
     m_missions->resetMissionsOneGame();
@@ -438,6 +463,7 @@ void GameManager::setIsFirstConnection(bool isFirstConnection) {
 }
 
 void GameManager::payFirstConnectionGift() {
+    const SaveGame::Transaction transaction(m_saveGame);
     if (!getIsFirstConnection()) return;
     earnMoney(kFirstConnectionCoins, MONEY_CREDIT);
     setIsFirstConnection(false);

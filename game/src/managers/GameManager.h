@@ -209,6 +209,7 @@ public:
     int getNbMissionDone() const;
     /// Reports a `MissionType` to the objectives that follow it.
     void updateMission(const std::string& key);
+    /// A success is saved at once.
     void checkMissions();
     void updateMissionsLaunch();
     void updateMissionGame();
@@ -217,6 +218,8 @@ public:
     void goToShop();
     /// Skips a current mission for its price in diamonds; false when nothing was paid.
     bool buyMission(Mission* mission);
+    /// Pays one of the stars that a successful current mission has left.
+    void payMissionStar(Mission* mission);
     /// Pays the stars that a successful current mission has left, and answers the one that takes its place, or null.
     Mission* validateMission(Mission* mission);
     /// Validates every successful mission, resets the one-game objectives and saves the missions.

@@ -14,6 +14,7 @@
 #include "game/src/gameplay/launch/Vara.h"
 #include "game/src/gameplay/obstacles/ColliderManager.h"
 #include "game/src/managers/GameManager.h"
+#include "game/src/managers/MissionManager.h"
 #include "game/src/strategies/ItemPlumeo.h"
 #include "game/src/strategies/StrategiesManager.h"
 #include "game/src/utils/Sounds.h"
@@ -73,6 +74,7 @@ void GameManager::setIsInGame(bool isInGame) {
     if (isLaunched()) {
         // A flight cannot end without its screen, so it is called off.
         clearRun();
+        m_missions->resetMissionsOneGame();
         getPlayer()->endGame();
     }
     getPlayer()->removeItems();
@@ -82,6 +84,7 @@ void GameManager::newGame() {
     if (isLaunched()) {
         // A popup covered the flight, which starts over.
         clearRun();
+        m_missions->resetMissionsOneGame();
         resetCamera();
     }
     m_run->world.setIsOver(false);

@@ -1,9 +1,10 @@
 #include "game/src/managers/MissionManager.h"
 
+#include <algorithm>
+
 #include "game/src/data/SaveGame.h"
 #include "game/src/data/missions/Mission.h"
 #include "game/src/data/missions/MissionCSVParser.h"
-#include "game/src/data/missions/MissionObjective.h"
 #include "game/src/data/missions/MissionRewarder.h"
 #include "game/src/data/missions/MissionSelector.h"
 
@@ -22,12 +23,21 @@ void MissionManager::load(const SaveGame* save) {
         if (mission->getState() == Mission::MISSION_CURRENT && --freePlaces < 0) mission->reset();
     }
     sort();
+
+    // Only now, since sorting takes a successful mission for a validated one.
+    for (qv::QVMission* current : m_currentMissions) {
+        const auto saved = save->loadMission(current->getId());
+        if (!saved || !saved->getStarsPaid()) continue;
+        auto* mission = static_cast<Mission*>(current);
+        mission->skipMission();
+        mission->removeReward(std::min(*saved->getStarsPaid(), mission->getStars()->getRealReward()));
+    }
 }
 
 void MissionManager::loadMission(Mission* mission, const SaveGame* save) {
     const auto saved = save->loadMission(mission->getId());
     if (!saved) return;
-    if (saved->getState() == Mission::MISSION_CURRENT) {
+    if (saved->getState() == Mission::MISSION_CURRENT || saved->getStarsPaid()) {
         mission->select();
         mission->setProgress(saved->getProgress());
     } else if (saved->getState() == Mission::MISSION_DONE) {
@@ -36,12 +46,20 @@ void MissionManager::loadMission(Mission* mission, const SaveGame* save) {
 }
 
 void MissionManager::save(SaveGame* save) const {
+    const SaveGame::Transaction transaction(save);
     for (const auto* missions : {&m_currentMissions, &m_doneMissions}) {
-        for (const qv::QVMission* mission : *missions) {
-            save->saveMission(mission->getId(), mission->getState(),
-                              static_cast<const Mission*>(mission)->getProgress());
-        }
+        for (qv::QVMission* mission : *missions) saveMission(static_cast<Mission*>(mission), save);
     }
+}
+
+void MissionManager::saveMission(Mission* mission, SaveGame* save) const {
+    if (isCurrent(mission) && mission->isSuccessful()) {
+        save->saveUnsettledMission(mission->getId(), mission->getStars()->getRemoved());
+        return;
+    }
+    // No run outlasts the process, so neither does what counts within one.
+    const bool startsOver = isCurrent(mission) && mission->isOneGame();
+    save->saveMission(mission->getId(), mission->getState(), startsOver ? 0 : mission->getProgress());
 }
 
 qv::QVMission* MissionManager::validate(qv::QVMission* mission) {
@@ -52,11 +70,13 @@ qv::QVMission* MissionManager::validate(qv::QVMission* mission) {
 }
 
 void MissionManager::resetMissionsOneGame() {
-    for (const qv::QVMission* mission : m_currentMissions) {
-        for (qv::QVMissionObjective* objective : mission->getObjectives()) {
-            if (static_cast<MissionObjective*>(objective)->isOneGameMissionObjectif()) objective->reset();
-        }
+    for (qv::QVMission* current : m_currentMissions) {
+        if (auto* mission = static_cast<Mission*>(current); mission->isOneGame()) mission->setProgress(0);
     }
+}
+
+int MissionManager::countSuccessfulMissions() const {
+    return static_cast<int>(std::ranges::count_if(m_currentMissions, &qv::QVMission::isSuccessful));
 }
 
 }  // namespace plumeo

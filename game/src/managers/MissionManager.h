@@ -22,9 +22,11 @@ public:
     /// Also offers the validated mission back to the selector.
     qv::QVMission* validate(qv::QVMission* mission) override;
     void resetMissionsOneGame();
+    int countSuccessfulMissions() const;
 
 private:
     static void loadMission(Mission* mission, const SaveGame* save);
+    void saveMission(Mission* mission, SaveGame* save) const;
 };
 
 }  // namespace plumeo

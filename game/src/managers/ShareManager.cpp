@@ -91,12 +91,21 @@ void ShareManager::share(int kind) {
     const std::string link = qv::settings().sharePageURL + kLinkQuery + currentDateTime();
     const std::string picture = ResourcesFinder::getUrlShareImages(post->picture);
     const std::string caption = translateFormat("%s_TITLE", post->textKey);
-    std::string description = translateFormat("%s_DESCRIPTION", post->textKey);
-    for (const auto& [placeholder, text] : getReplacements(*post))
-        description = qv::replace(description, placeholder, text);
+    const std::string description = getDescription(kind);
 
     qv::QVFacebookConnector::sharedConnector()->share(link.c_str(), picture.c_str(), caption.c_str(),
                                                       description.c_str(), post->callback);
+}
+
+std::string ShareManager::getDescription(int kind) {
+    const Post* post = std::ranges::find(kPosts, kind, &Post::screenId);
+    if (post == std::end(kPosts)) return {};
+
+    std::string description = translateFormat("%s_DESCRIPTION", post->textKey);
+    for (const auto& [placeholder, text] : getReplacements(*post)) {
+        description = qv::replace(description, placeholder, text);
+    }
+    return description;
 }
 
 std::string ShareManager::currentDateTime() {

@@ -126,6 +126,37 @@ TEST_F(MissionsTest, SkippingCostsDiamonds) {
     EXPECT_EQ(game().getMoney(MONEY_DIAMOND), 1);
 }
 
+TEST_F(MissionsTest, ASkipAndASuccessSurviveARestartButProgressWithinOneGameDoesNot) {
+    bootWith();
+    report(MissionType::BOUNCES, 2);
+    game().earnMoney(1, MONEY_DIAMOND);
+    ASSERT_TRUE(game().buyMission(current(2)));
+    game().loadWithSaveGame();
+    EXPECT_TRUE(current(2)->isSuccessful());
+    EXPECT_EQ(current(0)->getProgress(), 0);
+
+    report(MissionType::HITCONE, 5);
+    game().loadWithSaveGame();
+    EXPECT_THAT(currentIds(), ElementsAre(1, 2, 4));
+    game().finishValidMissions();
+    EXPECT_EQ(game().getExperienceEarned(), 3);
+}
+
+TEST_F(MissionsTest, ARestartAfterEveryStarNeitherLosesOneNorPaysOneTwice) {
+    bootWith();
+    report(MissionType::BOUNCES, 3);
+    for (int paid = 1; paid <= 3; ++paid) {
+        game().payMissionStar(current(0));
+        game().loadWithSaveGame();
+        EXPECT_EQ(game().getExperienceEarned(), paid);
+        EXPECT_EQ(current(0)->getStars()->getRealReward(), 3 - paid);
+    }
+    game().validateMission(current(0));
+    game().loadWithSaveGame();
+    EXPECT_EQ(game().getExperienceEarned(), 3);
+    for (const Mission* mission : game().getCurrentMissions()) EXPECT_FALSE(mission->isSuccessful());
+}
+
 TEST_F(MissionsTest, ARunWithoutASuccessSavesTheProgressAndStartsOneGameMissionsOver) {
     bootWith();
     playRun(2, 1);

@@ -209,6 +209,7 @@ TEST_F(OnlineManagersTest, StoriesArePostedOnlyWithASessionAndNotForSlightMissio
     };
     EXPECT_THAT(describe(stories[0]), testing::MatchesRegex("high_score/high_score: .*1234.*"));
     EXPECT_EQ(describe(stories[1]), "level_up/level: " + translate("LABEL_LEVEL") + " 2");
+    EXPECT_THAT(stories[1]["data"].asString(), testing::AllOf(HasSubstr("level 2"), testing::Not(HasSubstr("%"))));
     EXPECT_EQ(describe(stories[2]), "unlock/item: " + game().getItem(6)->getTitle());
 
     for (Mission* mission : game().getCurrentMissions()) {

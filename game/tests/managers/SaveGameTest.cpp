@@ -1,10 +1,9 @@
-#include "game/src/data/SaveGame.h"
-
 #include <gmock/gmock.h>
 
 #include "engine/src/files/Files.h"
 #include "framework/src/data/Json.h"
 #include "framework/src/utils/Strings.h"
+#include "game/src/data/SaveGame.h"
 #include "game/src/data/items/Consumable.h"
 #include "game/src/data/missions/Mission.h"
 #include "game/src/managers/online/PlumeoCloudConnector.h"
@@ -28,7 +27,8 @@ protected:
              << ", best " << game().getBestScore() << "/" << game().getPreviousBestScore() << ", helmet "
              << game().getItem(kHelmet)->getState() << ", super shots "
              << static_cast<Consumable*>(game().getItem(kSuperVara))->getNumberOfUses();
-        for (const Mission* mission : game().getCurrentMissions()) text << ", " << mission->getId() << ":" << mission->getProgress();
+        for (const Mission* mission : game().getCurrentMissions())
+            text << ", " << mission->getId() << ":" << mission->getProgress();
         return text.str();
     }
 
@@ -97,6 +97,20 @@ TEST_F(SaveGameTest, EachSaverIsOneChangeForTheCloud) {
     EXPECT_EQ(SaveGame().getCloudVersion(), version + 3);
 }
 
+TEST_F(SaveGameTest, APaymentAndWhatItBuysReachTheFileInOneWrite) {
+    const auto countWrites = [this](const std::function<void()>& operation) {
+        m_logLines.clear();
+        operation();
+        return countLogLines("QVCloudUserDataDocument m_ZPID");
+    };
+    game().earnMoney(1000, MONEY_CREDIT);
+    EXPECT_EQ(countWrites([] { game().buyItem(game().getItem(kHelmet)); }), 1);
+    EXPECT_EQ(countWrites([] { game().earnExperience(game().getExperienceNeeded()); }), 1);
+    EXPECT_EQ(countWrites([] { game().buyLives(); }), 1);
+    EXPECT_EQ(countWrites([] { game().buyMission(game().getCurrentMissions()[0]); }), 1);
+    EXPECT_EQ(countWrites([] { game().payMissionStar(game().getCurrentMissions()[0]); }), 1);
+}
+
 TEST_F(SaveGameTest, AValueOfTheWrongKindOrRangeCountsAsAbsent) {
     const std::string newPlayer = describePlayer();
     const std::string shapes[] = {
@@ -136,20 +150,21 @@ TEST_F(SaveGameTest, TheBestScoresRollOverEachMondayAlsoAcrossNewYear) {
     const struct {
         int year, month, day, storedWeek, best, previous;
     } cases[] = {
-        {2026, 3, 11, 11, 300, 200}, {2026, 3, 16, 11, 0, 300}, {2026, 3, 23, 11, 0, 0},
-        {2026, 3, 11, 12, 300, 200},  // Saved in a time zone that is ahead.
-        {2026, 3, 11, 13, 0, 0},      // Almost a year old.
-        {2026, 1, 2, 53, 300, 200},   // Still the week of New Year's Eve.
-        {2026, 1, 2, 52, 0, 300},    {2026, 1, 5, 53, 0, 300},  {2026, 1, 12, 53, 0, 0},
-        {2024, 1, 1, 53, 0, 300},  // A year that begins on a Monday,
-        {2025, 1, 6, 54, 0, 300},  // and so has a week 54.
+        {2026, 3, 11, 11, 300, 200}, {2026, 3, 16, 11, 0, 300},
+        {2026, 3, 23, 11, 0, 0},     {2026, 3, 11, 12, 300, 200},  // Saved in a time zone that is ahead.
+        {2026, 3, 11, 13, 0, 0},                                   // Almost a year old.
+        {2026, 1, 2, 53, 300, 200},                                // Still the week of New Year's Eve.
+        {2026, 1, 2, 52, 0, 300},    {2026, 1, 5, 53, 0, 300},
+        {2026, 1, 12, 53, 0, 0},     {2024, 1, 1, 53, 0, 300},  // A year that begins on a Monday,
+        {2025, 1, 6, 54, 0, 300},                               // and so has a week 54.
     };
     for (const auto& [year, month, day, storedWeek, best, previous] : cases) {
         SCOPED_TRACE(testing::Message() << year << "-" << month << "-" << day << ", stored in week " << storedWeek);
         setDate(year, month, day);
         pull(qv::createWithFormat(R"({"game_data": {"current_best_score": {"best_score": 300, "week": %i},
                                                     "previous_best_score": {"best_score": 200, "week": %i}}})",
-                                  storedWeek, storedWeek - 1).c_str());
+                                  storedWeek, storedWeek - 1)
+                 .c_str());
         for (int load = 0; load < 2; ++load) {
             EXPECT_EQ(game().getBestScore(), best);
             EXPECT_EQ(game().getPreviousBestScore(), previous);
@@ -174,13 +189,14 @@ TEST_F(SaveGameTest, APullIsSafeOnEveryScreenAndLeaksNothing) {
         runFrames(3);
         EXPECT_EQ(helmet->getState(), ITEM_LOCKED);
     };
-    const auto visit = [&]<class... Screens>() { ((screens().switchScreen<Screens>(true), runSeconds(2), pullBoth()), ...); };
+    const auto visit = [&]<class... Screens>() {
+        ((screens().switchScreen<Screens>(true), runSeconds(2), pullBoth()), ...);
+    };
     game().selectItem(helmet);
     pullBoth();
     EXPECT_EQ(game().getItemSelected(), game().getItem(kHelmet));
-    visit.operator()<ScreenShop, ScreenGame, ScreenEndMission, ScreenNextLevel,
-                     ScreenNewRecord, ScreenHomeScore, ScreenGetCoins, ScreenGetDiamonds,
-                     ScreenSettings>();
+    visit.operator()<ScreenShop, ScreenGame, ScreenEndMission, ScreenNextLevel, ScreenNewRecord, ScreenHomeScore,
+                     ScreenGetCoins, ScreenGetDiamonds, ScreenSettings>();
     ASSERT_EQ(screens().getCurrentScreenId(), ScreenId::Settings);
 
     const int objects = engine::Object::getLiveCount();

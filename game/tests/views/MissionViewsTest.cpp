@@ -231,7 +231,7 @@ TEST_F(MissionPanelTest, APullInAnyStepEndsTheOldMissionsPayAndTheNewOnesCanBeSk
     EXPECT_EQ(diamonds(), 6);
 }
 
-TEST_F(MissionPanelTest, APullOfTheSaveAsItStandsPaysNoStarAgain) {
+TEST_F(MissionPanelTest, APullOfTheSaveAsItStandsPaysTheRemainingStarAndNoOtherAgain) {
     bootWithSixMissions();
     complete({MissionType::GAMES_WORLD2});
     showPanel();
@@ -239,7 +239,7 @@ TEST_F(MissionPanelTest, APullOfTheSaveAsItStandsPaysNoStarAgain) {
     pull(readSave());
     runSeconds(4);
     press("buttonNextAction");
-    EXPECT_EQ(game().getExperienceEarned(), 2);
+    EXPECT_EQ(game().getExperienceEarned(), 3);
 }
 
 TEST_F(MissionPanelTest, AStarThatFindsTheBarFullFliesToItsEndAndRaisesTheLevel) {

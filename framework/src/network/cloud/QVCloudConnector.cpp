@@ -144,7 +144,7 @@ void QVCloudConnector::sessionAuth() {
     params["nid"] = m_userDataDocument->getNID();
     QVCloudRequest login(QVCloudRequest::kCloudRequestAuth);
     login.addCall(makeCall("", params, &QVCloudConnector::sessionAuthCallback));
-    login.setProcessDelay(0);
+    login.setProcessDelay(m_loginDelay);
     m_queue->addRequestOnTop(login);
 }
 
@@ -188,7 +188,10 @@ void QVCloudConnector::requestFinished(QVHTTPResponse* response) {
     if (reply.isObject()) {
         std::vector<Json::Value> replies;
         if (!checkBatch(reply, replies)) replies = {reply};
-        if (processCallbacks(request, replies)) return proceedToNextRequest(true);
+        if (processCallbacks(request, replies)) {
+            if (isLogin(request)) m_loginDelay = m_token ? 0 : request.getProcessDelay() + 1;
+            return proceedToNextRequest(true);
+        }
     }
 
     request.setProcessDelay(request.getProcessDelay() + 1);
@@ -214,6 +217,7 @@ bool QVCloudConnector::processCallbacks(QVCloudRequest& request, const std::vect
         if (!reply.isObject()) continue;
         if (reply.isMember("error")) {
             if (!handleCallError(calls[i], reply)) continue;
+            stopWaitingFor(calls[i]);
         } else if (const QVCloudCallback& callback = calls[i].getCallback()) {
             callback(json::compact(reply) + '\n');
         }

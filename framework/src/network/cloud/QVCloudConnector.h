@@ -155,6 +155,10 @@ private:
     void pushDataCallback(const std::string& reply, int pushedVersion);
     void pullDataCallback(const std::string& reply);
     void adoptPulledCopy();
+    /// Ends a synchronisation that cannot go on, so that the next one asks the service afresh.
+    void giveUpSynchronization();
+    /// The service has refused `call` for good; a synchronisation must not wait for its reply.
+    void stopWaitingFor(const QVCloudCall& call);
     /// Forgets every step taken on behalf of the identity that is being left.
     void abandonSynchronization();
 
@@ -168,6 +172,8 @@ private:
     std::unique_ptr<QVCloudRequestQueue> m_queue;
     std::unique_ptr<QVCloudUserDataDocument> m_userDataDocument;
     float m_timeElapsedSinceLastRequest = 0;
+    /// Seconds before the next login; it grows while logins end without a token.
+    int m_loginDelay = 0;
     /// The request in flight speaks for an identity that has been left since.
     bool m_isReplyUnwanted = false;
 

@@ -86,10 +86,15 @@ void QVCloudConnector::synchronize() {
 
 void QVCloudConnector::checkSaveStatusCallback(const std::string& reply) {
     const Json::Value word = resultsOf(reply);
-    if (word == "SYNC") finalizeSynchronization();
-    if (word == "PUSH") doPush();
-    if (word == "CONFLICT") m_isInConflict = true;
-    if (word == "CONFLICT" || word == "PULL") addAndProcessRequest(createRequest(pullData(), false));
+    if (word == "PUSH") {
+        doPush();
+    } else if (word == "CONFLICT" || word == "PULL") {
+        if (word == "CONFLICT") m_isInConflict = true;
+        addAndProcessRequest(createRequest(pullData(), false));
+    } else {
+        // "SYNC", or junk, after which the next synchronisation asks again.
+        finalizeSynchronization();
+    }
 }
 
 void QVCloudConnector::doPush() {
@@ -112,7 +117,7 @@ void QVCloudConnector::pushDataCallback(const std::string& reply, int pushedVers
 
 void QVCloudConnector::pullDataCallback(const std::string& reply) {
     Json::Value results = resultsOf(reply);
-    if (!holdsACopy(results)) return;
+    if (!holdsACopy(results)) return giveUpSynchronization();
     m_lastPulledResults = std::move(results);
 
     // The service said "PULL" of the version it was asked about. What the player has done since is theirs to weigh.
@@ -161,6 +166,17 @@ void QVCloudConnector::finalizeSynchronization() {
     m_isSynchronizationQueued = false;
 }
 
+void QVCloudConnector::giveUpSynchronization() {
+    // The conflict goes too: without the service's present copy there is nothing to choose from.
+    m_isInConflict = false;
+    finalizeSynchronization();
+}
+
+void QVCloudConnector::stopWaitingFor(const QVCloudCall& call) {
+    if (call.getMethod() == kPullMethod) giveUpSynchronization();
+    if (call.getMethod() == kCheckMethod || call.getMethod() == kPushMethod) finalizeSynchronization();
+}
+
 void QVCloudConnector::abandonSynchronization() {
     m_queue->removeWaitingRequests(isBoundToIdentity);
     const QVCloudRequest* inFlight = m_queue->getCurrentRequest();
@@ -168,8 +184,7 @@ void QVCloudConnector::abandonSynchronization() {
 
     dismissConflictPopup();
     m_lastPulledResults = Json::objectValue;
-    m_isInConflict = false;
-    finalizeSynchronization();
+    giveUpSynchronization();
 }
 
 }  // namespace qv

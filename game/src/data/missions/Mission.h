@@ -23,6 +23,9 @@ public:
     float getProgress() const { return getObjective()->getProgress(); }
     void setProgress(float progress) { getObjective()->setProgress(progress); }
 
+    /// Whether the target must be reached within a single run.
+    bool isOneGame() const;
+
     /// Tells what is left to do.
     std::string getDescriptionHUD() const;
     /// Tells the whole goal.

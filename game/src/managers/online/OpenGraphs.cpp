@@ -6,7 +6,9 @@
 #include "game/src/data/items/ItemShop.h"
 #include "game/src/data/missions/Mission.h"
 #include "game/src/data/missions/MissionType.h"
+#include "game/src/managers/ShareManager.h"
 #include "game/src/managers/online/PlumeoCloudConnector.h"
+#include "game/src/screens/ScreenId.h"
 #include "game/src/utils/Translation.h"
 
 namespace plumeo {
@@ -46,7 +48,7 @@ void OpenGraphs::sendOpenGraphScore(int score) {
 
 void OpenGraphs::sendOpenGraphLevelUp(int level) {
     postStory("level_up", "level", translate("LABEL_LEVEL") + " " + std::to_string(level),
-              translate("SHARE_LEVEL_UP_DESCRIPTION"));
+              ShareManager::getDescription(ScreenId::NextLevel));
 }
 
 void OpenGraphs::sendOpenGraphBuyItem(const ItemShop* item) {

@@ -140,8 +140,7 @@ void SpecificMissions::flyStar(SpecificMission* row) {
                                     engine::moveTo(kFlightSeconds, findStarTarget())}));
 
     const int level = game().getLevel();
-    game().earnExperience(1);
-    row->getMission()->removeReward(1);
+    game().payMissionStar(row->getMission());
     row->removeStars(1);
     if (game().getLevel() != level) m_step = Step::FillingLevel;
 }
