@@ -142,8 +142,11 @@ void GameManager::update(float dt) {
         m_run->colliders.update(dt);
         m_run->sceneries.update(dt);
         m_run->camera.update();
+        // Between flights the figures are those of the last one, which must not count towards a new mission.
+        updateMissionGame();
+    } else {
+        checkMissions();
     }
-    updateMissionGame();
 }
 
 void GameManager::endGame() {

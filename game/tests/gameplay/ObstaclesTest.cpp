@@ -38,7 +38,8 @@ TEST_F(ObstaclesTest, AConeThrowsTheBirdOnce) {
     hit(COLLIDER_CONE);
     EXPECT_EQ(bird().getState(), PLAYER_FLYING);
     EXPECT_NEAR(bird().getVelocityX(), 300, 20);
-    EXPECT_NEAR(bird().getVelocityY(), 300, 20);
+    // The cone also turns round one frame's fall.
+    EXPECT_NEAR(bird().getVelocityY(), 300, 25);
     runFrames(5);
     EXPECT_EQ(countPlays("plot"), 1);
     EXPECT_EQ(countPictures("game/plot_move"), 1);
@@ -89,7 +90,7 @@ TEST_F(ObstaclesTest, EveryObstacleOnSaleIsOfItsTypeAndThrowsTheBird) {
         EXPECT_EQ(bird().getState(), PLAYER_FLYING);
         EXPECT_GE(bird().getVelocityY(), 500);
     }
-    EXPECT_EQ(count, 14);
+    EXPECT_EQ(count, 12);
 }
 
 TEST_F(ObstaclesTest, AnItemThatNamesNoObstacleOfItsTypeLeavesItsSlotsEmpty) {

@@ -1,5 +1,6 @@
 #include "engine/src/core/Random.h"
 #include "engine/src/scene/Stage.h"
+#include "game/src/data/missions/Mission.h"
 #include "game/src/data/money/GainParserCredits.h"
 #include "game/src/screens/Screens.h"
 #include "game/src/strategies/ItemPlumeo.h"
@@ -12,6 +13,27 @@ using engine::Size;
 using RunTest = FlightTest;
 
 constexpr const char* kWorlds[] = {"earth", "mars", "1900"};
+
+class DistanceMissionTest : public FlightTest {
+protected:
+    DistanceMissionTest() : FlightTest(Start::Manual) {
+        writeConfig("missions.csv", "missions\n1;MISSION_DISTANCE;gte;10;1;1\n2;MISSION_DISTANCE;gte;20;1;1\n");
+        boot();
+    }
+};
+
+TEST_F(DistanceMissionTest, AFlightDoesNotCountTowardsAMissionThatArrivesAfterIt) {
+    takeOff();
+    ASSERT_TRUE(runUntilOver());
+    ASSERT_GT(game().getScore(), 20);
+    game().finishValidMissions();
+    runFrames(2);
+
+    const engine::Ref<Mission> next = game().getCurrentMissions().at(0);
+    EXPECT_EQ(next->getId(), 2);
+    EXPECT_EQ(next->getProgress(), 0);
+    EXPECT_FALSE(next->isSuccessful());
+}
 
 TEST_F(RunTest, TheEndPaysCoinsTakesALifeAndSaves) {
     const int lives = game().getLives();

@@ -142,7 +142,11 @@ TEST_F(EquipmentTest, EveryItemOfTheCatalogueBuildsCleanlyAndWorksInFlight) {
         press();
         runUntil(hasWorked, 150);
         if (!hasWorked()) {
+            // By the launcher, where the road is clear.
+            leave();
+            takeOff();
             bird().setPositionY(game().getGroundPosition());
+            bird().setVelocityY(-1000);
             runFrames();
         }
         for (const ColliderType type : {COLLIDER_CONE, COLLIDER_SIGNAL, COLLIDER_SEWER, COLLIDER_TRASH}) {

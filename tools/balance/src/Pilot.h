@@ -1,0 +1,62 @@
+#pragma once
+
+#include <filesystem>
+#include <random>
+
+#include "tools/drive/src/Driver.h"
+
+namespace plumeo {
+class ItemPlumeo;
+}
+
+namespace balance {
+
+/// A way of dragging. Each shot draws its length and its time from these ranges, as a hand would.
+struct Drag {
+    float shortest, longest;  ///< Points.
+    float quickest, slowest;  ///< Seconds.
+};
+
+inline constexpr Drag kGoodDrag = {560, 720, 0.15f, 0.3f};
+inline constexpr Drag kPoorDrag = {380, 480, 0.3f, 0.4f};
+/// Just enough to leave the launcher.
+inline constexpr Drag kGentleDrag = {300, 320, 0.28f, 0.3f};
+
+struct Flight {
+    int metres = 0;
+    double seconds = 0;  ///< From the launch until the bird is stopped.
+};
+
+/// An automatic player of a new, offline game at 960x640. It shoots, fires its items and goes from screen to screen by
+/// touches. A process has one in its life; what cannot be done throws `std::runtime_error`.
+class Pilot {
+public:
+    /// Starts the game and waits for the home screen.
+    explicit Pilot(long seed);
+    ~Pilot();
+
+    /// Starts the game's chance and the pilot's own anew.
+    void reseed(long seed);
+    /// From the home screen; without a life, it first waits for the refill.
+    void goToLauncher();
+    /// From the launcher, or through the results of a run, collecting their stars.
+    void goHome();
+    /// From the home screen, and back.
+    void visitShop();
+    /// Shoots, and plays until the bird is stopped. A flight that lasts five minutes counts as endless, and throws.
+    Flight fly(const Drag& drag);
+
+private:
+    float draw(float least, float most);
+    void fireAnItem();
+    bool isTimeFor(const plumeo::ItemPlumeo& item) const;
+    /// Lets the screen slide in, then presses its button.
+    void press(const std::string& button);
+
+    std::filesystem::path m_folder;
+    drive::Driver m_driver;
+    std::mt19937 m_hand;
+    double m_lastTapTime = 0;
+};
+
+}  // namespace balance
