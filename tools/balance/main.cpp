@@ -22,12 +22,12 @@ constexpr const char* kUsage = R"(Plays Plumeo with an automatic player, and pri
 
   plumeo-balance shots FLIGHTS            good and poor drags, then the best kit of every fourth level
   plumeo-balance items FLIGHTS [NAME...]  what each item adds on its own, beside what the shop shows
-  plumeo-balance kits COUNT               the longest flights of random kits
+  plumeo-balance kits COUNT               how long the flights of random kits last
   plumeo-balance career SEED              a new game, until every mission is done
 )";
 
 constexpr int kLastLevel = 32;
-constexpr int kFlightsPerRandomKit = 5;
+constexpr int kFlightsPerRandomKit = 15;
 constexpr std::size_t kMostRuns = 400;
 
 void print(const std::string& title, const Trial& trial) {
@@ -64,15 +64,18 @@ void reportKits(int count) {
     Pilot pilot(0);
     std::vector<ItemShop*> items = getItemsOnSale();
     std::mt19937 chance;
+    Sample medians;
     Sample longest;
     for (int index = 0; index < count; ++index) {
         std::ranges::shuffle(items, chance);
         Kit kit;
         for (ItemShop* item : items) putIn(kit, item);
-        longest.add(runTrial(pilot, kit, kFlightsPerRandomKit).seconds.getLargest());
+        const Sample seconds = runTrial(pilot, kit, kFlightsPerRandomKit).seconds;
+        medians.add(seconds.getMedian());
+        longest.add(seconds.getLargest());
     }
-    std::printf("the longest of a kit's %d flights: median %.1f s, 99%% %.1f s, at most %.1f s\n", kFlightsPerRandomKit,
-                longest.getMedian(), longest.getQuantile(0.99), longest.getLargest());
+    std::printf("a kit's median flight: %.1f s for the median kit, %.1f s for the slowest; longest flight %.1f s\n",
+                medians.getMedian(), medians.getLargest(), longest.getLargest());
 }
 
 /// The most runs in a row, before the last level, in which `count` stayed 0.
