@@ -1,6 +1,7 @@
 #include "engine/src/render/Picture.h"
 
 #include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
 
@@ -56,20 +57,44 @@ uint32_t readTiffSide(std::string_view bytes) {
     return reader.hasOverrun() ? 0 : side;
 }
 
+using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
+
+/// Straight into the picture: all our art comes this way, and a second buffer would cost more than the decoding.
+std::optional<Picture> decodePng(std::string_view bytes) {
+    png_image png = {.version = PNG_IMAGE_VERSION};
+    if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) return std::nullopt;
+    png.format = PNG_FORMAT_RGBA;
+    png.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
+    Picture picture(static_cast<int>(png.width), static_cast<int>(png.height));
+    if (!png_image_finish_read(&png, nullptr, picture.getPixels().data(), 0, nullptr)) return std::nullopt;
+    return picture;
+}
+
+template <SDL_Surface* (*load)(SDL_RWops*)>
+std::optional<Picture> decodeWithSdl(std::string_view bytes) {
+    const Stream stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
+    Surface surface(load(stream.get()));
+    if (surface) surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!surface || surface->w == 0 || surface->h == 0) return std::nullopt;
+
+    Picture picture(surface->w, surface->h);
+    // Rows of four-byte pixels have no padding.
+    std::copy_n(static_cast<const ColorA*>(surface->pixels), picture.getPixels().size(), picture.getPixels().begin());
+    return picture;
+}
+
 struct Format {
     std::string_view signature;
     uint32_t (*readSide)(std::string_view);
-    SDL_Surface* (*decode)(SDL_RWops*);
+    std::optional<Picture> (*decode)(std::string_view);
 };
 
 constexpr Format kFormats[] = {
-    {"\x89PNG\r\n\x1a\n", readPngSide, IMG_LoadPNG_RW},
-    {"\xff\xd8\xff", readJpegSide, IMG_LoadJPG_RW},
-    {"II*\0"sv, readTiffSide, IMG_LoadTIF_RW},
-    {"MM\0*"sv, readTiffSide, IMG_LoadTIF_RW},
+    {"\x89PNG\r\n\x1a\n", readPngSide, decodePng},
+    {"\xff\xd8\xff", readJpegSide, decodeWithSdl<IMG_LoadJPG_RW>},
+    {"II*\0"sv, readTiffSide, decodeWithSdl<IMG_LoadTIF_RW>},
+    {"MM\0*"sv, readTiffSide, decodeWithSdl<IMG_LoadTIF_RW>},
 };
-
-using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
 
 /// A stream that appends whatever is written to `bytes`.
 Stream openStreamInto(std::string& bytes) {
@@ -100,21 +125,7 @@ std::optional<Picture> Picture::decode(std::string_view bytes) {
     const auto format = std::ranges::find_if(kFormats, [&](const Format& f) { return bytes.starts_with(f.signature); });
     if (format == std::end(kFormats)) return std::nullopt;
     if (const uint32_t side = format->readSide(bytes); side == 0 || side > kMaxSide) return std::nullopt;
-
-    const Stream stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
-    Surface surface(format->decode(stream.get()));
-    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    }
-    if (!surface || surface->w == 0 || surface->h == 0) return std::nullopt;
-
-    Picture picture;
-    picture.m_width = surface->w;
-    picture.m_height = surface->h;
-    // Rows of four-byte pixels have no padding.
-    const auto* pixels = static_cast<const ColorA*>(surface->pixels);
-    picture.m_pixels.assign(pixels, pixels + static_cast<size_t>(surface->w) * surface->h);
-    return picture;
+    return format->decode(bytes);
 }
 
 std::optional<Picture> Picture::load(const std::filesystem::path& path) {

@@ -15,6 +15,10 @@ struct Vertex {
 /// Bottom left, bottom right, top right, top left.
 using Quad = std::array<Vertex, 4>;
 
-enum class Blend { Alpha, Additive };
+enum class Blend {
+    Alpha,
+    Additive,
+    Opaque,  ///< Replaces what lies beneath. The renderer picks it for whatever has nothing to blend.
+};
 
 }  // namespace engine

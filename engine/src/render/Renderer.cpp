@@ -1,7 +1,5 @@
 #include "engine/src/render/Renderer.h"
 
-#include <algorithm>
-
 #include "engine/src/core/Log.h"
 #include "engine/src/render/NullRenderer.h"
 #include "engine/src/render/Texture.h"
@@ -11,19 +9,17 @@ namespace {
 
 std::unique_ptr<Renderer> installed;
 
-Rect intersection(const Rect& a, const Rect& b) {
-    const Point low = {std::max(a.minX(), b.minX()), std::max(a.minY(), b.minY())};
-    const Point high = {std::min(a.maxX(), b.maxX()), std::min(a.maxY(), b.maxY())};
-    return {low, {std::max(high.x - low.x, 0.f), std::max(high.y - low.y, 0.f)}};
+/// The share of the view that an opaque quad must cover for it to be worth cutting up what lies beneath.
+constexpr float kSmallestCover = 0.25f;
+
+bool isClear(const Quad& quad) {
+    const auto& [a, b, c, d] = quad;
+    return (a.color.a | b.color.a | c.color.a | d.color.a) == 0;
 }
 
-bool canBeSeen(const Quad& quad, const Rect& clip) {
+bool isOpaque(const Texture* texture, const Quad& quad) {
     const auto& [a, b, c, d] = quad;
-    if ((a.color.a | b.color.a | c.color.a | d.color.a) == 0) return false;
-    const auto [left, right] = std::minmax({a.position.x, b.position.x, c.position.x, d.position.x});
-    const auto [bottom, top] = std::minmax({a.position.y, b.position.y, c.position.y, d.position.y});
-    return std::max(left, clip.minX()) < std::min(right, clip.maxX()) &&
-           std::max(bottom, clip.minY()) < std::min(top, clip.maxY());
+    return (a.color.a & b.color.a & c.color.a & d.color.a) == 255 && (!texture || texture->isOpaque());
 }
 
 }  // namespace
@@ -46,14 +42,11 @@ void Renderer::beginFrame(Size viewSize) {
 }
 
 void Renderer::drawQuad(const Texture* texture, const Quad& quad, Blend blend) {
-    if (!canBeSeen(quad, getClip())) return;
-    const DeviceTexture* deviceTexture = texture ? texture->getDeviceTexture().get() : nullptr;
-    if (deviceTexture != m_batchTexture.get() || blend != m_batchBlend) {
-        flush();
-        m_batchTexture = texture ? texture->getDeviceTexture() : nullptr;
-        m_batchBlend = blend;
-    }
-    m_batch.push_back(quad);
+    const float area = getArea(intersection(getBounds(quad), getClip()));
+    if (!(area > 0) || isClear(quad)) return;
+    if (blend == Blend::Alpha && isOpaque(texture, quad)) blend = Blend::Opaque;
+    if (blend == Blend::Opaque && area >= kSmallestCover * getArea({{}, m_viewSize})) m_drawList.hideBehind(quad);
+    m_drawList.add(texture ? texture->getDeviceTexture() : nullptr, blend, quad);
 }
 
 void Renderer::pushClip(Rect rect) {
@@ -71,7 +64,6 @@ void Renderer::popClip() {
 
 void Renderer::endFrame() {
     flush();
-    m_batchTexture.reset();
 }
 
 Rect Renderer::getClip() const {
@@ -79,10 +71,11 @@ Rect Renderer::getClip() const {
 }
 
 void Renderer::flush() {
-    if (m_batch.empty()) return;
-    drawBatch(m_batchTexture.get(), m_batchBlend, m_batch);
-    m_batch.clear();
-    ++m_drawCallCount;
+    for (const DrawList::Batch& batch : m_drawList.getBatches()) {
+        drawBatch(batch.texture.get(), batch.blend, batch.quads);
+        ++m_drawCallCount;
+    }
+    m_drawList.clear();
 }
 
 }  // namespace engine

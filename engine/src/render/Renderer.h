@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/src/render/Quad.h"
+#include "engine/src/render/DrawList.h"
 
 namespace engine {
 
@@ -18,7 +18,7 @@ public:
     virtual ~DeviceTexture() = default;
 };
 
-/// Takes the scene's quads and hands them to a backend, one call for each run that shares a texture and a blend.
+/// Takes the scene's quads and hands them to a backend, in as few calls as a `DrawList` can gather them.
 class Renderer {
 public:
     /// A `NullRenderer` until another is installed.
@@ -56,9 +56,7 @@ private:
 
     Size m_viewSize;
     std::vector<Rect> m_clips;
-    std::vector<Quad> m_batch;
-    std::shared_ptr<DeviceTexture> m_batchTexture;
-    Blend m_batchBlend = Blend::Alpha;
+    DrawList m_drawList;  ///< Since the clip last changed.
     int m_drawCallCount = 0;
 };
 

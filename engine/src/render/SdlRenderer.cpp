@@ -25,6 +25,11 @@ private:
     std::weak_ptr<SDL_Renderer> m_owner;
 };
 
+SDL_BlendMode toSdl(Blend blend) {
+    if (blend == Blend::Opaque) return SDL_BLENDMODE_NONE;
+    return blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+}
+
 }  // namespace
 
 std::shared_ptr<DeviceTexture> SdlRenderer::upload(const Picture& picture) {
@@ -63,7 +68,7 @@ void SdlRenderer::drawBatch(const DeviceTexture* deviceTexture, Blend blend, std
     SDL_Texture* texture = ours ? ours->get() : nullptr;
     if (deviceTexture && !texture) return;
 
-    const SDL_BlendMode mode = blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    const SDL_BlendMode mode = toSdl(blend);
     if (texture) {
         SDL_SetTextureBlendMode(texture, mode);
     } else {

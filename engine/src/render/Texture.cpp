@@ -1,5 +1,7 @@
 #include "engine/src/render/Texture.h"
 
+#include <algorithm>
+
 #include "engine/src/render/Picture.h"
 #include "engine/src/render/Renderer.h"
 
@@ -16,6 +18,7 @@ Texture* Texture::create(const Picture& picture, Size size) {
 Texture::Texture(const Picture& picture, Size size)
     : m_size(size),
       m_byteCount(picture.getPixels().size_bytes()),
+      m_isOpaque(std::ranges::all_of(picture.getPixels(), [](ColorA pixel) { return pixel.a == 255; })),
       m_deviceTexture(Renderer::shared().upload(picture)) {}
 
 }  // namespace engine

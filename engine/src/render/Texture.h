@@ -24,11 +24,14 @@ public:
     Size getSize() const { return m_size; }
     /// What the pixels weigh in the renderer.
     size_t getByteCount() const { return m_byteCount; }
+    /// Whether no pixel lets anything through.
+    bool isOpaque() const { return m_isOpaque; }
     const std::shared_ptr<DeviceTexture>& getDeviceTexture() const { return m_deviceTexture; }
 
 private:
     Size m_size;
     size_t m_byteCount;
+    bool m_isOpaque;
     std::shared_ptr<DeviceTexture> m_deviceTexture;
 };
 

@@ -37,7 +37,7 @@ private:
     std::map<std::string, Entry> m_entries;  ///< By full path.
     std::set<std::string> m_reportedMissing;
     uint64_t m_requestCount = 0;
-    size_t m_idleBudget = 16 << 20;
+    size_t m_idleBudget = 8 << 20;
 };
 
 }  // namespace engine

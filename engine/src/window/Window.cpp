@@ -128,6 +128,12 @@ Picture Window::capture() const {
     return picture;
 }
 
+void Window::finishDrawing() {
+    constexpr SDL_Rect kOnePixel = {0, 0, 1, 1};
+    ColorA pixel;
+    SDL_RenderReadPixels(m_device.get(), &kOnePixel, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+}
+
 void Window::present() {
     SDL_RenderPresent(m_device.get());
 }

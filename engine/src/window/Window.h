@@ -36,6 +36,8 @@ public:
 
     /// What was drawn since the last `present`, in the window's pixels.
     Picture capture() const;
+    /// Returns once every pixel asked for so far has been drawn; `present` alone does not wait.
+    void finishDrawing();
     void present();
 
 private:

@@ -17,7 +17,7 @@ Quad makeQuad(Rect rect, ColorA color = {}) {
              {{rect.minX(), rect.maxY()}, color, {0, 0}}}};
 }
 
-TEST_F(RendererTest, QuadsShareACallUntilTheTextureOrTheBlendChanges) {
+TEST_F(RendererTest, OverlappingQuadsShareACallUntilTheTextureOrTheBlendChanges) {
     NullRenderer renderer;
     const Texture* atlas = Texture::create(Picture(2, 2));
     const Texture* other = Texture::create(Picture(2, 2));
@@ -34,6 +34,39 @@ TEST_F(RendererTest, QuadsShareACallUntilTheTextureOrTheBlendChanges) {
 
     EXPECT_EQ(renderer.getDrawnQuads().size(), 4u);
     EXPECT_EQ(renderer.getDrawCallCount(), 3);
+}
+
+TEST_F(RendererTest, AQuadJoinsAnEarlierCallOnlyPastWhatItDoesNotOverlap) {
+    NullRenderer renderer;
+    const Texture* atlas = Texture::create(Picture(2, 2));
+    const Texture* label = Texture::create(Picture(2, 2));
+    for (const auto& [lastX, calls] : {std::pair{30.f, 2}, {15.f, 3}}) {
+        renderer.beginFrame(kView);
+        renderer.drawQuad(atlas, makeQuad({{0, 0}, {20, 20}}));
+        renderer.drawQuad(label, makeQuad({{10, 0}, {10, 10}}));
+        renderer.drawQuad(atlas, makeQuad({{lastX, 0}, {20, 20}}));
+        renderer.endFrame();
+        EXPECT_EQ(renderer.getDrawCallCount(), calls) << lastX;
+    }
+}
+
+TEST_F(RendererTest, OnlyWhatShowsAroundALargeOpaqueQuadIsDrawn) {
+    NullRenderer renderer;
+    const Texture* backdrop = Texture::create(Picture(2, 2));
+    Quad whole = makeQuad({{}, kView});
+    for (Vertex& vertex : whole) vertex.uv = {vertex.position.x / kView.width, 1 - vertex.position.y / kView.height};
+
+    for (const auto& [alpha, shownWidth] : {std::pair{255, 25.f}, {254, kView.width}}) {
+        renderer.beginFrame(kView);
+        renderer.drawQuad(backdrop, whole);
+        renderer.drawQuad(nullptr, makeQuad({{25, 0}, kView}, withAlpha(kWhite, alpha)));
+        renderer.endFrame();
+
+        ASSERT_EQ(renderer.getDrawnQuads().size(), 2u);
+        const Vertex& topRight = renderer.getDrawnQuads().front().quad[2];
+        EXPECT_EQ(topRight.position, (Point{shownWidth, kView.height}));
+        EXPECT_EQ(topRight.uv, (Point{shownWidth / kView.width, 0}));
+    }
 }
 
 TEST_F(RendererTest, RealPixelsAreUprightBlendedAndClipped) {

@@ -144,7 +144,6 @@ void GameManager::countLaunch() {
 }
 
 void GameManager::settleRun() {
-    const SaveGame::Transaction transaction(m_saveGame);
     earnMoney(GainParserCredits::getInstance()->getCredits(static_cast<float>(getScore())), MONEY_CREDIT);
     updateMissionsEndGame();
 
@@ -166,7 +165,6 @@ void GameManager::settleRun() {
 }
 
 void GameManager::closeRun() {
-    decreaseNumberOfLives();
     GoogleAnalytics::sendAnalyticsResults();
     OpenGraphs::sendOpenGraphScore(getScore());
     screens().next(false);

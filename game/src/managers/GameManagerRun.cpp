@@ -1,5 +1,6 @@
 #include <utility>
 
+#include "game/src/data/SaveGame.h"
 #include "game/src/data/items/Consumable.h"
 #include "game/src/data/missions/MissionType.h"
 #include "game/src/factories/AnimationItemFactory.h"
@@ -151,9 +152,14 @@ void GameManager::update(float dt) {
 
 void GameManager::endGame() {
     if (isGameOver()) return;
-    settleRun();
-    clearRun();
-    getPlayer()->endGame();
+    {
+        // Each write waits for the disk, and this frame has a screen to build as well.
+        const SaveGame::Transaction transaction(m_saveGame);
+        settleRun();
+        clearRun();
+        getPlayer()->endGame();
+        decreaseNumberOfLives();
+    }
     closeRun();
 }
 

@@ -63,8 +63,11 @@ host::Options makeOptions(const std::filesystem::path& folder, long seed) {
 
 }  // namespace
 
-Pilot::Pilot(long seed)
-    : m_folder(makeTemporaryFolder()), m_driver(host::createGame(), makeOptions(m_folder, seed)), m_hand(seed) {
+Pilot::Pilot(long seed, drive::Rendering rendering, const std::function<void(drive::Driver&)>& onLaunch)
+    : m_folder(makeTemporaryFolder()),
+      m_driver(host::createGame(), makeOptions(m_folder, seed), rendering),
+      m_hand(seed) {
+    if (onLaunch) onLaunch(m_driver);
     m_driver.runUntilScreen({ScreenId::HomeLogo});
 }
 

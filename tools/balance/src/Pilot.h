@@ -31,9 +31,12 @@ struct Flight {
 /// touches. A process has one in its life; what cannot be done throws `std::runtime_error`.
 class Pilot {
 public:
-    /// Starts the game and waits for the home screen.
-    explicit Pilot(long seed);
+    /// Starts the game and waits for the home screen. `onLaunch` is called before the first frame.
+    explicit Pilot(long seed, drive::Rendering rendering = drive::Rendering::None,
+                   const std::function<void(drive::Driver&)>& onLaunch = {});
     ~Pilot();
+
+    drive::Driver& getDriver() { return m_driver; }
 
     /// Starts the game's chance and the pilot's own anew.
     void reseed(long seed);

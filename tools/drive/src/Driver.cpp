@@ -50,6 +50,7 @@ void Driver::runFrames(int count) {
     for (int frame = 0; frame < count; ++frame) {
         m_clock.advance(kFrame);
         if (Stage::shared().isLoopRunning()) Stage::shared().step(static_cast<float>(kFrame));
+        if (m_frameObserver) m_frameObserver();
     }
 }
 

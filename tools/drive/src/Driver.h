@@ -37,6 +37,8 @@ public:
     ~Driver();
 
     void runFrames(int count = 1);
+    /// `observer` is called after each frame from now on, whatever runs it.
+    void observeFrames(std::function<void()> observer) { m_frameObserver = std::move(observer); }
     /// Runs frames at the pace of real time, which lets the network keep up.
     void sleep(double seconds);
     /// Runs frames until `condition` holds, and answers whether it came to.
@@ -62,6 +64,8 @@ public:
     engine::Picture capture();
 
     engine::Application& getApplication() { return *m_application; }
+    /// Null without real rendering.
+    engine::Window* getWindow() { return m_window.get(); }
     engine::ManualClock& getClock() { return m_clock; }
     host::Sandbox& getSandbox() { return m_device.getSandbox(); }
 
@@ -70,6 +74,7 @@ private:
     host::Device m_device;
     std::unique_ptr<engine::Window> m_window;  ///< Null without real rendering.
     std::unique_ptr<engine::Application> m_application;
+    std::function<void()> m_frameObserver;
 };
 
 }  // namespace drive
