@@ -274,7 +274,7 @@ private:
     void settleRun();
     /// Empties the world and rearms the launcher.
     void clearRun();
-    /// Takes the life, tells the services and shows the first result screen.
+    /// Tells the services and shows the first result screen.
     void closeRun();
     void countLaunch();
     /// Reports each `MissionType`, then checks the missions.
