@@ -67,8 +67,8 @@ void logFailedAssertion(const char* file, const char* function, unsigned line) {
     log(LogLevel::Error, kAssertionTag, std::string(file) + " function:" + function + " line:" + std::to_string(line));
 }
 
-bool expect(bool condition, std::source_location where) {
-    if (!condition) logFailedAssertion(where.file_name(), where.function_name(), where.line());
+bool expect(bool condition, SourceLocation where) {
+    if (!condition) logFailedAssertion(where.file, where.function, where.line);
     return condition;
 }
 

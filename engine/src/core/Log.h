@@ -1,8 +1,9 @@
 #pragma once
 
 #include <functional>
-#include <source_location>
 #include <string_view>
+
+#include "engine/src/core/SourceLocation.h"
 
 namespace engine {
 
@@ -23,6 +24,6 @@ void setLogSink(LogSink sink);
 void logFailedAssertion(const char* file, const char* function, unsigned line);
 /// The engine's assertion: when `condition` is false, logs an error naming the caller and carries on.
 /// Answers `condition`.
-bool expect(bool condition, std::source_location where = std::source_location::current());
+bool expect(bool condition, SourceLocation where = SourceLocation::current());
 
 }  // namespace engine

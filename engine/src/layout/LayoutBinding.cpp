@@ -9,7 +9,7 @@ bool LayoutBinding::onAssignLayoutMember(Object* target, const std::string& name
     if (!isSelf(target) || entry == m_members.end()) return false;
 
     const auto& [assign, where] = entry->second;
-    if (!assign(node)) logFailedAssertion(where.file_name(), __func__, where.line());
+    if (!assign(node)) logFailedAssertion(where.file, __func__, where.line);
     return true;
 }
 

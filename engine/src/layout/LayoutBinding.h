@@ -1,9 +1,9 @@
 #pragma once
 
 #include <map>
-#include <source_location>
 #include <string>
 
+#include "engine/src/core/SourceLocation.h"
 #include "engine/src/widgets/Pressable.h"
 
 namespace engine {
@@ -40,7 +40,7 @@ protected:
 
     /// A node of another class leaves `member` null and logs an error that points at the caller.
     template <class T>
-    void bindMember(std::string name, Ref<T>& member, std::source_location where = std::source_location::current()) {
+    void bindMember(std::string name, Ref<T>& member, SourceLocation where = SourceLocation::current()) {
         const auto assign = [&member](Node* node) { return (member = dynamic_cast<T*>(node)) != nullptr; };
         m_members.emplace(std::move(name), Member{assign, where});
     }
@@ -50,7 +50,7 @@ protected:
 private:
     struct Member {
         std::function<bool(Node*)> assign;
-        std::source_location where;
+        SourceLocation where;
     };
     using Selectors = std::map<std::string, Pressable::Handler>;
 

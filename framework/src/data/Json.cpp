@@ -12,6 +12,17 @@ const Json::Value& ofType(const Json::Value& value, Json::ValueType type) {
     return value.type() == type ? value : Json::Value::nullSingleton();
 }
 
+/// The styled writer cuts a name at its first NUL, and the member would then be read back in the place of another.
+void dropNamesWithNul(Json::Value& value) {
+    if (value.isObject()) {
+        for (const std::string& name : value.getMemberNames()) {
+            // The one-argument form would cut the name too.
+            if (name.find('\0') != name.npos) value.removeMember(name, nullptr);
+        }
+    }
+    for (Json::Value& child : value) dropNamesWithNul(child);
+}
+
 }  // namespace
 
 std::optional<Json::Value> parse(std::string_view text, std::string* errors) {
@@ -28,7 +39,9 @@ std::optional<Json::Value> parse(std::string_view text, std::string* errors) {
 }
 
 std::string styled(const Json::Value& value) {
-    return Json::StyledWriter().write(value);
+    Json::Value writable = value;
+    dropNamesWithNul(writable);
+    return Json::StyledWriter().write(writable);
 }
 
 std::string compact(const Json::Value& value) {

@@ -10,6 +10,11 @@ namespace {
 
 using JsonReading = FrameworkTest;
 
+TEST_F(JsonReading, ANameWithANulNeverTakesThePlaceOfAnother) {
+    const Json::Value root = jsonOf(R"({"list": [{"coins": 7, "coins\u0000": 0}]})");
+    EXPECT_EQ(jsonOf(json::styled(root))["list"][0]["coins"], 7);
+}
+
 TEST_F(JsonReading, AWrongKindOrRangeCountsAsAbsent) {
     const Json::Value root = jsonOf(R"({"seven": 7, "minus": -1, "big": 3000000000, "half": 0.5, "vast": 1e300,
                                         "text": "7", "flag": true, "list": [1], "nothing": null})");

@@ -1,0 +1,23 @@
+#include <cstdlib>
+#include <iostream>
+
+#include "tests/monkey/Monkey.h"
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::cerr << "Usage: plumeo-monkey SEED FRAMES\n";
+        return 2;
+    }
+    std::string folder = std::filesystem::temp_directory_path() / "plumeo-monkey-XXXXXX";
+    if (!mkdtemp(folder.data())) return EXIT_FAILURE;
+
+    try {
+        Monkey monkey(std::stoi(argv[1]), folder);
+        monkey.play(std::stoi(argv[2]));
+        monkey.report(std::cout);
+    } catch (const std::exception& error) {
+        std::cerr << "Seed " << argv[1] << ", " << error.what() << "\nThe game's files are kept in " << folder << '\n';
+        return EXIT_FAILURE;
+    }
+    std::filesystem::remove_all(folder);
+}
