@@ -1,5 +1,7 @@
 #include "host/src/Device.h"
 
+#include <malloc.h>
+
 #include "engine/src/core/Log.h"
 #include "engine/src/files/Files.h"
 #include "engine/src/scene/Application.h"
@@ -18,10 +20,18 @@ void requireAssets() {
     }
 }
 
+/// Left alone, the allocator soon puts pictures and textures in its heap, where the holes they leave are never given
+/// back.
+void keepPicturesOffTheHeap() {
+    constexpr int kSmallestMappedBlock = 256 << 10;
+    mallopt(M_MMAP_THRESHOLD, kSmallestMappedBlock);
+}
+
 }  // namespace
 
 Device::Device(const Options& options, Links links) : m_dataFolder(options.dataFolder) {
     requireAssets();
+    keepPicturesOffTheHeap();
     engine::setLogVerbose(options.verbose);
     if (options.language) engine::setDeviceLanguage(*options.language);
     engine::Files::shared().setWritableFolder(m_dataFolder.getPath());

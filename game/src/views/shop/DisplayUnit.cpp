@@ -4,6 +4,7 @@
 #include "game/src/components/world/DictionaryVaras.h"
 #include "game/src/data/items/ItemShop.h"
 #include "game/src/factories/SpecificColliderFactory.h"
+#include "game/src/utils/Dictionaries.h"
 
 namespace plumeo {
 
@@ -40,6 +41,7 @@ DisplayUnitCollider::DisplayUnitCollider() {
 }
 
 void DisplayUnitCollider::addDisplayUnitItem(ItemShop* item) {
+    engine::SpriteFrameCache::shared().addAtlas(DictionarySpecificCollider::NAME_PLIST);
     addSprite(SpecificColliderFactory::getSpriteFrameOfSpecificCollider(item->getName()));
 }
 

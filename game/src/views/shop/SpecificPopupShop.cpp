@@ -149,9 +149,9 @@ bool SpecificPopupShop::buyItem() {
     return false;
 }
 
+// The later launchers and the special obstacles are loaded only for an item that shows one.
 SpecificPopupShopComponent::SpecificPopupShopComponent()
-    : ViewComponent({DictionaryCredits::NAME_PLIST, DictionaryVaras::NAME_PLIST, DictionaryVaras::NAME_PLIST_2,
-                     DictionaryMenu::NAME_PLIST, DictionaryMenuShop::NAME_PLIST,
-                     DictionarySpecificCollider::NAME_PLIST}) {}
+    : ViewComponent({DictionaryCredits::NAME_PLIST, DictionaryVaras::NAME_PLIST, DictionaryMenu::NAME_PLIST,
+                     DictionaryMenuShop::NAME_PLIST}) {}
 
 }  // namespace plumeo
