@@ -67,7 +67,8 @@ TEST_F(NoLivesScreenTest, APercentSignInTheHintIsShownAsItIs) {
     std::string risky = "100%% sure: %s %d %n";
     risky.resize(original.size(), '!');
     std::filesystem::create_directories((m_folder / "risky" / path).parent_path());
-    writeFile("risky/" + path, qv::replace(engine::Files::shared().read("localization/" + path).value(), original, risky));
+    writeFile("risky/" + path,
+              qv::replace(engine::Files::shared().read("localization/" + path).value(), original, risky));
     catalogue.setLocation("risky");
 
     show<ScreenNoEnergy>();

@@ -56,8 +56,11 @@ TEST_F(StartUpTest, EveryLanguageHasItsTextsAndItsTitlePicture) {
         engine::Language language;
         std::string texts;
         std::string title;
-    } cases[] = {{English, "en_EN", "en_US"}, {French, "fr_FR", "fr_FR"}, {Italian, "it_IT", "it_IT"},
-                 {German, "de_DE", "de_DE"}, {Spanish, "es_ES", "es_ES"}};
+    } cases[] = {{English, "en_EN", "en_US"},
+                 {French, "fr_FR", "fr_FR"},
+                 {Italian, "it_IT", "it_IT"},
+                 {German, "de_DE", "de_DE"},
+                 {Spanish, "es_ES", "es_ES"}};
     for (const auto& [language, texts, title] : cases) {
         engine::setDeviceLanguage(language);
         m_application.onLaunch();
@@ -94,7 +97,8 @@ TEST_F(StartUpTest, TheGamesOwnTablesLoadWithoutAComplaint) {
     EXPECT_THAT(m_errorLines, testing::Each(testing::Not(testing::HasSubstr("config/"))));
     EXPECT_EQ(game().getCurrentMissions().size(), 3u);
     EXPECT_GT(game().getExperienceNeeded(), 0);
-    for (int level = 1; level <= game().getLevelMax(); ++level) EXPECT_FALSE(game().getItemsByLevel(level).isEmpty()) << level;
+    for (int level = 1; level <= game().getLevelMax(); ++level)
+        EXPECT_FALSE(game().getItemsByLevel(level).isEmpty()) << level;
 }
 
 TEST_F(StartUpTest, ProgressSurvivesAProcessThatDiesWithoutWarning) {

@@ -44,7 +44,8 @@ protected:
             <Item id="gift" num="5" type="3"/>
             <Item id="super_vara" num="-42" type="4"/></Items>)");
         writeConfig("levelsXP.csv", "levels\n1;2;3\n3;99;8\n");
-        writeConfig("scoring.csv", "scoring\na;0;99;10\nb;100;149\nc;150;199;10\nd;200;499;20;x\ne;600;699;10\nf;700;799;5");
+        writeConfig("scoring.csv",
+                    "scoring\na;0;99;10\nb;100;149\nc;150;199;10\nd;200;499;20;x\ne;600;699;10\nf;700;799;5");
         writeSave(R"({"cohortvisit_data": {"nbVisites": 1}})");
         boot();
     }
@@ -74,7 +75,8 @@ TEST_F(EconomyTest, ABalanceIgnoresNegativeAmountsNeverGoesBelowZeroAndSaturates
 
 TEST_F(EconomyTest, ARunPaysByItsBracketAndNeighboursOfEqualPayMerge) {
     const std::pair<float, int> cases[] = {{0, 10}, {120, 10}, {199, 10}, {200, 20}, {500, 75}, {650, 10}, {750, 75}};
-    for (const auto& [score, coins] : cases) EXPECT_EQ(GainParserCredits::getInstance()->getCredits(score), coins) << score;
+    for (const auto& [score, coins] : cases)
+        EXPECT_EQ(GainParserCredits::getInstance()->getCredits(score), coins) << score;
     EXPECT_EQ(countLogLines("config/scoring.csv, line 3"), 1);
 }
 

@@ -1,11 +1,10 @@
-#include "game/src/screens/ScreenManager.h"
-
 #include <gmock/gmock.h>
 
 #include "engine/src/actions/Actions.h"
 #include "engine/src/scene/Layer.h"
 #include "engine/tests/support/EngineTest.h"
 #include "game/src/screens/ScreenLayers.h"
+#include "game/src/screens/ScreenManager.h"
 
 namespace plumeo {
 
@@ -194,7 +193,8 @@ TEST_F(ScreenManagerTest, TheNewestRequestDuringALeaveIsTheOnlyOneShown) {
     runSeconds(0.2f);
     m_screens.back();
     runSeconds(1);
-    EXPECT_EQ(takeCalls(), "H.leave s.leave H.leave s.leave H.unload s.unload s.load s.create b.load b.create s.enter b.enter ");
+    EXPECT_EQ(takeCalls(),
+              "H.leave s.leave H.leave s.leave H.unload s.unload s.load s.create b.load b.create s.enter b.enter ");
 }
 
 TEST_F(ScreenManagerTest, APopupOpenedDuringALeaveGivesWayToThePendingSwitch) {
@@ -215,7 +215,8 @@ TEST_F(ScreenManagerTest, AComponentThatSwitchesScreensSparesTheOthersAnUpdateWi
 }
 
 TEST_F(ScreenManagerTest, TouchesAreSwitchedThroughLayersOnly) {
-    auto *root = engine::make<engine::Layer>(), *inner = engine::make<engine::Layer>(), *hidden = engine::make<engine::Layer>();
+    auto *root = engine::make<engine::Layer>(), *inner = engine::make<engine::Layer>(),
+         *hidden = engine::make<engine::Layer>();
     auto* plainNode = engine::make<engine::Node>();
     root->addChild(inner);
     root->addChild(plainNode);
