@@ -1,9 +1,9 @@
 #include "game/src/components/labels/HomeLabels.h"
 
 #include "engine/src/actions/Actions.h"
-#include "engine/src/files/Language.h"
 #include "framework/src/utils/Strings.h"
 #include "game/src/components/Pieces.h"
+#include "game/src/core/Locale.h"
 #include "game/src/managers/GameManager.h"
 #include "game/src/utils/Dictionaries.h"
 #include "game/src/utils/Translation.h"
@@ -12,21 +12,6 @@ namespace plumeo {
 namespace {
 
 constexpr float kFadeSeconds = 0.35f;
-
-const char* getTitleLocale() {
-    switch (engine::getDeviceLanguage()) {
-        case engine::Language::French:
-            return "fr_FR";
-        case engine::Language::Italian:
-            return "it_IT";
-        case engine::Language::German:
-            return "de_DE";
-        case engine::Language::Spanish:
-            return "es_ES";
-        default:
-            return "en_US";
-    }
-}
 
 }  // namespace
 
@@ -44,7 +29,8 @@ void FadingComponent::animationLeave(std::function<void()> onLeft) {
 
 engine::Layer* LabelLogo::create() {
     auto* background = engine::Sprite::fromFile("splash/splash_title.png");
-    auto* title = engine::Sprite::fromFile(qv::createWithFormat("splash/titre_%s.png", getTitleLocale()));
+    auto* title =
+        engine::Sprite::fromFile(qv::createWithFormat("splash/titre_%s.png", getDeviceLocale("en_US").c_str()));
     title->setScale(0.5f);
     background->addChild(placed(title, background->getContentSize().at(0.45f, 0.55f)));
     return layerOf({scaled(placed(background, inView(0.2f, 0.75f)))});
