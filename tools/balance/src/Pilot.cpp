@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <numbers>
 #include <stdexcept>
 
@@ -46,12 +45,6 @@ int getScreen() {
     return drive::readGameState().screen;
 }
 
-std::filesystem::path makeTemporaryFolder() {
-    std::string path = std::filesystem::temp_directory_path() / "plumeo-balance-XXXXXX";
-    if (!mkdtemp(path.data())) throw std::runtime_error("cannot create " + path);
-    return path;
-}
-
 host::Options makeOptions(const std::filesystem::path& folder, long seed) {
     host::Options options;
     options.dataFolder = folder;
@@ -63,17 +56,21 @@ host::Options makeOptions(const std::filesystem::path& folder, long seed) {
 
 }  // namespace
 
-Pilot::Pilot(long seed, drive::Rendering rendering, const std::function<void(drive::Driver&)>& onLaunch)
-    : m_folder(makeTemporaryFolder()),
-      m_driver(host::createGame(), makeOptions(m_folder, seed), rendering),
+Pilot::Pilot(long seed, drive::Rendering rendering, const LaunchHook& onLaunch)
+    : m_folder(std::in_place),
+      m_driver(host::createGame(), makeOptions(m_folder->getPath(), seed), rendering),
       m_hand(seed) {
-    if (onLaunch) onLaunch(m_driver);
-    m_driver.runUntilScreen({ScreenId::HomeLogo});
+    start(onLaunch);
 }
 
-Pilot::~Pilot() {
-    std::error_code ignored;
-    std::filesystem::remove_all(m_folder, ignored);
+Pilot::Pilot(const host::Options& options, const LaunchHook& onLaunch)
+    : m_driver(host::createGame(), options), m_hand(options.seed) {
+    start(onLaunch);
+}
+
+void Pilot::start(const LaunchHook& onLaunch) {
+    if (onLaunch) onLaunch(m_driver);
+    m_driver.runUntilScreen({ScreenId::HomeLogo});
 }
 
 void Pilot::reseed(long seed) {

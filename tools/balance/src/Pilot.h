@@ -1,9 +1,10 @@
 #pragma once
 
-#include <filesystem>
+#include <optional>
 #include <random>
 
 #include "tools/drive/src/Driver.h"
+#include "tools/drive/src/TemporaryFolder.h"
 
 namespace plumeo {
 class ItemPlumeo;
@@ -27,19 +28,23 @@ struct Flight {
     double seconds = 0;  ///< From the launch until the bird is stopped.
 };
 
-/// An automatic player of a new, offline game at 960x640. It shoots, fires its items and goes from screen to screen by
-/// touches. A process has one in its life; what cannot be done throws `std::runtime_error`.
+/// An automatic player at 960x640. It shoots, fires its items and goes from screen to screen by touches.
+/// A process has one in its life; what cannot be done throws `std::runtime_error`.
 class Pilot {
 public:
-    /// Starts the game and waits for the home screen. `onLaunch` is called before the first frame.
-    explicit Pilot(long seed, drive::Rendering rendering = drive::Rendering::None,
-                   const std::function<void(drive::Driver&)>& onLaunch = {});
-    ~Pilot();
+    using LaunchHook = std::function<void(drive::Driver&)>;
+
+    /// Starts a new, offline game and waits for the home screen. `onLaunch` is called before the first frame.
+    explicit Pilot(long seed, drive::Rendering rendering = drive::Rendering::None, const LaunchHook& onLaunch = {});
+    /// The same for the game that these options name.
+    Pilot(const host::Options& options, const LaunchHook& onLaunch);
 
     drive::Driver& getDriver() { return m_driver; }
 
     /// Starts the game's chance and the pilot's own anew.
     void reseed(long seed);
+    /// Lets the screen slide in, presses its button, and waits for the screen that this leads to.
+    void press(const std::string& button);
     /// From the home screen; without a life, it first waits for the refill.
     void goToLauncher();
     /// From the launcher, or through the results of a run, collecting their stars.
@@ -50,13 +55,12 @@ public:
     Flight fly(const Drag& drag);
 
 private:
+    void start(const LaunchHook& onLaunch);
     float draw(float least, float most);
     void fireAnItem();
     bool isTimeFor(const plumeo::ItemPlumeo& item) const;
-    /// Lets the screen slide in, then presses its button.
-    void press(const std::string& button);
 
-    std::filesystem::path m_folder;
+    std::optional<drive::TemporaryFolder> m_folder;
     drive::Driver m_driver;
     std::mt19937 m_hand;
     double m_lastTapTime = 0;
