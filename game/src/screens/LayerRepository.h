@@ -12,6 +12,8 @@ namespace plumeo {
 /// Keeps the one component of each class, which every screen that lists the class shares.
 class LayerRepository : public Singleton<LayerRepository> {
 public:
+    using Components = std::map<ClassId, engine::Ref<ScreenLayerComponent>>;
+
     /// Registers the component under its class. The first of a class stays.
     template <class T>
     void add(T* component) {
@@ -27,9 +29,10 @@ public:
     T* get() const {
         return static_cast<T*>(get(classIdOf<T>()));
     }
+    const Components& getAll() const { return m_components; }
 
 private:
-    std::map<ClassId, engine::Ref<ScreenLayerComponent>> m_components;
+    Components m_components;
 };
 
 }  // namespace plumeo

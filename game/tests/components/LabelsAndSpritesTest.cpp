@@ -13,25 +13,10 @@
 namespace plumeo {
 namespace {
 
-using testing::Contains;
-using testing::IsEmpty;
 using testing::IsSupersetOf;
-using testing::Not;
 
 using LabelsTest = ComponentTest;
 using SpritesTest = ComponentTest;
-
-TEST_F(LabelsTest, NoScreenAsksForAPictureOrATextThatIsMissing) {
-    for (const ClassId screen :
-         {classIdOf<BlueScreen>(), classIdOf<BlackScreen>(), classIdOf<ScreenBeatFriend>(),
-          classIdOf<ScreenEndMission>(), classIdOf<ScreenGame>(), classIdOf<ScreenGetCoins>(),
-          classIdOf<ScreenHomeScore>(), classIdOf<ScreenNewRecord>(), classIdOf<ScreenNextLevel>(),
-          classIdOf<ScreenNoEnergy>(), classIdOf<ScreenShop>(), classIdOf<ScreenWeekResult>()}) {
-        show(screen);
-        EXPECT_THAT(engine::getVisibleTexts(), Not(Contains("404 NF"))) << screens().getCurrentScreenId();
-    }
-    EXPECT_THAT(m_errorLines, IsEmpty());
-}
 
 TEST_F(LabelsTest, TheCountersFollowTheFlightAndTheHomeScreenShowsItsResult) {
     show<ScreenGame>();

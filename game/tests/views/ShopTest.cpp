@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/src/render/SpriteFrameCache.h"
 #include "engine/src/scene/Stage.h"
 #include "game/src/data/items/ItemShop.h"
 #include "game/src/screens/LayerRepository.h"
@@ -216,6 +217,9 @@ TEST_F(ShopTest, OnlyThePreviewOfTheItemsKindIsOnShowAlsoAfterASecondEntry) {
         EXPECT_EQ(std::ranges::count(picturesOf(popup()), "menu_shop/rosette.png"),
                   game().getItem(id)->getBonusMeter() != 0);
     }
+    goBack();
+    EXPECT_EQ(engine::SpriteFrameCache::shared().findFrame("specific_collider/banane.png"), nullptr)
+        << "a preview's atlas goes with the popup";
     EXPECT_THAT(m_errorLines, IsEmpty());
 }
 

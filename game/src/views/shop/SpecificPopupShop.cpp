@@ -1,6 +1,7 @@
 #include "game/src/views/shop/SpecificPopupShop.h"
 
 #include "engine/src/core/Log.h"
+#include "engine/src/render/SpriteFrameCache.h"
 #include "game/src/components/world/DictionaryVaras.h"
 #include "game/src/data/items/ItemShop.h"
 #include "game/src/managers/GameManager.h"
@@ -153,5 +154,11 @@ bool SpecificPopupShop::buyItem() {
 SpecificPopupShopComponent::SpecificPopupShopComponent()
     : ViewComponent({DictionaryCredits::NAME_PLIST, DictionaryVaras::NAME_PLIST, DictionaryMenu::NAME_PLIST,
                      DictionaryMenuShop::NAME_PLIST}) {}
+
+void SpecificPopupShopComponent::unloadCache() {
+    ViewComponent::unloadCache();
+    engine::SpriteFrameCache::shared().removeAtlas(DictionaryVaras::NAME_PLIST_2);
+    engine::SpriteFrameCache::shared().removeAtlas(DictionarySpecificCollider::NAME_PLIST);
+}
 
 }  // namespace plumeo

@@ -61,6 +61,9 @@ using SpecificPopupShopLoader = ViewLoader<SpecificPopupShop>;
 class SpecificPopupShopComponent : public ViewComponent<SpecificPopupShop> {
 public:
     SpecificPopupShopComponent();
+
+    /// Also lets go of the atlases that a preview has loaded.
+    void unloadCache() override;
 };
 
 }  // namespace plumeo
