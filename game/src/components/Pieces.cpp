@@ -1,5 +1,7 @@
 #include "game/src/components/Pieces.h"
 
+#include <algorithm>
+
 #include "engine/src/actions/Actions.h"
 #include "game/src/utils/ResourcesFinder.h"
 
@@ -7,8 +9,13 @@ namespace plumeo {
 namespace {
 
 constexpr float kSecondsPerTurn = 10;
+constexpr float kDesignAspect = 1.5f;
 
 }  // namespace
+
+float getHeightFit() {
+    return std::min(1.f, kDesignAspect * engine::viewSize().height / engine::viewSize().width);
+}
 
 engine::Label* makeLabel(const std::string& text, float designSize, engine::Color color) {
     auto* label =

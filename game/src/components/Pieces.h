@@ -34,6 +34,9 @@ T* scaled(T* node, float factor = 1) {
     return node;
 }
 
+/// The factor for what must fit into a share of the view's height: below 1 in a view wider than the design's 3 to 2.
+float getHeightFit();
+
 /// A label in the game's font; `designSize` is in design pixels.
 engine::Label* makeLabel(const std::string& text, float designSize, engine::Color color = engine::kWhite);
 /// A plain layer holding these nodes, the first lowest.

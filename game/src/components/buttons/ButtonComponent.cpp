@@ -1,5 +1,7 @@
 #include "game/src/components/buttons/ButtonComponent.h"
 
+#include <algorithm>
+
 #include "game/src/components/Pieces.h"
 #include "game/src/components/widgets/Button.h"
 #include "game/src/managers/GameManager.h"
@@ -18,8 +20,12 @@ engine::Layer* ButtonComponent::create() {
     m_button = makeButton(m_description.picture);
     auto* item = static_cast<engine::MenuItem*>(m_button->getChildren().front().get());
     item->setAction([this](engine::Node*) { m_description.handler(); }, m_description.handlerName);
-    placed(m_button, inView(m_description.place.x, m_description.place.y), m_description.anchor);
-    return layerOf({scaled(m_button, m_description.scale)});
+    // The item is centred on the menu's origin, so that is the point to scale about.
+    scaled(placed(m_button, inView(m_description.place.x, m_description.place.y), {0, 0}), m_description.scale);
+    // A wide view is too low for the rows along its top and bottom edges.
+    const float margin = m_button->getBoundingBox().size.height / 2;
+    m_button->setPositionY(std::max(margin, std::min(m_button->getPositionY(), engine::viewSize().height - margin)));
+    return layerOf({m_button});
 }
 
 void ButtonComponent::refresh() {
@@ -45,7 +51,7 @@ void SlidingButton::animationLeave(std::function<void()> onLeft) {
 }
 
 engine::Point SlidingButton::getHiddenPosition() const {
-    return {getButton()->getPositionX(), -getButton()->getContentSize().height};
+    return {getButton()->getPositionX(), -getButton()->getBoundingBox().size.height};
 }
 
 }  // namespace plumeo

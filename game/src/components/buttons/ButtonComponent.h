@@ -22,8 +22,7 @@ protected:
     struct Description {
         const char* atlas = DictionaryMenu::NAME_PLIST;  ///< null for none
         const char* picture;
-        engine::Point place;  ///< fractions of the view
-        engine::Point anchor = {0.5f, 0.5f};
+        engine::Point place;  ///< of the centre, in fractions of the view
         float scale = 1;
         bool hidesInFlight = false;
         std::function<void()> handler;

@@ -31,7 +31,8 @@ engine::Menu* ButtonGetEnergy::makeButton(const char* picture) {
     engine::Menu* menu = menuAround(engine::MenuItem::fromFiles(picture, picture));
     const engine::Size size = menu->getContentSize();
     auto* diamond = engine::Sprite::fromFrame(DictionaryCredits::ICON_DIAMOND);
-    menu->addChild(scaled(placed(diamond, size.at(0.375f, -0.3f)), 0.5f));
+    diamond->setScale(0.5f);
+    menu->addChild(placed(diamond, size.at(0.375f, -0.3f)));
     menu->addChild(
         placed(makeLabel(translate("POPUP_NOLIFE_PAY"), 60, ColorPalette::COLOR_NAVY), size.at(0.05f, -0.1f)));
     menu->addChild(placed(makeLabel("2", 60, ColorPalette::COLOR_NAVY), size.at(0.25f, -0.3f)));
@@ -41,7 +42,6 @@ engine::Menu* ButtonGetEnergy::makeButton(const char* picture) {
 ButtonShare::ButtonShare()
     : ButtonComponent({.picture = "menu/pop_up_share.png",
                        .place = {0.5f, 0.1f},
-                       .anchor = {0, 0.5f},
                        .handler = [this] { share(); },
                        .handlerName = "share"}) {}
 

@@ -26,7 +26,8 @@ void ButtonItem::buttonActivation() {
 }
 
 void ButtonItem::playAnimation() {
-    m_button->runAction(engine::sequence({engine::scaleTo(0.1f, 0.8f), engine::scaleTo(0.2f, m_button->getScale())}));
+    m_button->runAction(
+        engine::sequence({engine::scaleTo(0.1f, 0.8f * Scaler::Scale), engine::scaleTo(0.2f, Scaler::Scale)}));
 }
 
 }  // namespace plumeo

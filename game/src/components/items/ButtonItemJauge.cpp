@@ -20,7 +20,7 @@ ButtonItemJauge::ButtonItemJauge()
     auto* contour = engine::Sprite::fromFrame("items_icons/contour_jauge.png");
     const engine::Size outline = contour->getContentSize();
     const engine::Rect fill = {
-        {inView(0.02f, 0).x, Scaler::getPixelScale(7)},
+        {inView(0.02f, 0).x, Scaler::getPixelScale(7) * Scaler::Scale},
         engine::Size{outline.width - Scaler::getPixelScale(10), outline.height - Scaler::getPixelScale(14)} *
             Scaler::Scale};
     m_gradient->setPosition(fill.origin);
@@ -28,7 +28,7 @@ ButtonItemJauge::ButtonItemJauge()
     update(1);
 
     auto* plate = engine::Sprite::fromFrame("items_icons/background_button_item.png");
-    m_buttonPosition = {fill.center().x, fill.minY() + 0.75f * plate->getContentSize().height};
+    m_buttonPosition = {fill.center().x, fill.minY() + 0.75f * plate->getContentSize().height * Scaler::Scale};
 
     addChild(scaled(placed(plate, m_buttonPosition)));
     addChild(m_gradient);

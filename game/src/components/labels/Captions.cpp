@@ -17,7 +17,7 @@ constexpr const char* kBeatenFriend = "Vara";
 
 /// A line on the view's centre line, at this fraction of its height.
 engine::Label* makeLine(const std::string& text, float designSize, engine::Color color, float y) {
-    return placed(makeLabel(text, designSize, color), inView(0.5f, y));
+    return scaled(placed(makeLabel(text, designSize, color), inView(0.5f, y)));
 }
 
 }  // namespace
@@ -40,13 +40,13 @@ engine::Layer* LabelBeatFriend::create() {
 
 engine::Layer* LabelMoreLive::create() {
     auto* description = engine::make<TextBox>(inView(0.25f, 0.68f), engine::viewSize().width / 2, 0.f, "Arial",
-                                              Scaler::getScaleForText(60));
+                                              Scaler::getScaleForText(60) * Scaler::Scale);
     description->alignmentVerticalUp();
     description->setText(translate("POPUP_MORELIFE_DESCRIPTION"));
     description->colorize(kNavy);
     m_description = description;
     updateScreen(0);
-    return layerOf({scaled(makeLine(translate("POPUP_MORELIFE_TITLE"), 80, kNavy, 0.9f)), description});
+    return layerOf({makeLine(translate("POPUP_MORELIFE_TITLE"), 80, kNavy, 0.9f), description});
 }
 
 void LabelMoreLive::updateScreen(float) {

@@ -40,18 +40,19 @@ LabelScoreHome::LabelScoreHome() : FadingComponent({DictionaryMenu::NAME_PLIST, 
 
 engine::Layer* LabelScoreHome::create() {
     const GameManager& game = *GameManager::getInstance();
-    const engine::Point center = inView(0.2f, 0.8f);
     auto* score = makeLabel(translateReplacing("HOME_SCORE_VALUE", "%score%", std::to_string(game.getScore())), 220);
     auto* coin = engine::Sprite::fromFrame(DictionaryMenuShop::ICON_COIN);
-    const engine::Point caption = center + score->getContentSize().at(0, 0.6f);
-    const engine::Point earnings = center - coin->getContentSize().at(0, 1.25f);
-    return layerOf({
-        placed(score, center),
-        turning(placed(engine::Sprite::fromFrame("menu/light_effect.png"), center)),
+    const engine::Point caption = score->getContentSize().at(0, 0.6f);
+    const engine::Point earnings = coin->getContentSize().at(0, -1.25f);
+    engine::Layer* group = layerOf({
+        placed(score, {0, 0}),
+        turning(placed(engine::Sprite::fromFrame("menu/light_effect.png"), {0, 0})),
         placed(makeLabel(translate("HOME_SCORE_TEXT"), 60), caption, {0.5f, 0}),
         placed(coin, earnings, {0, 0.5f}),
         placed(makeLabel(qv::createWithFormat("+ %i", game.getMoneyEarned()), 60), earnings, {1, 0.5f}),
     });
+    group->setOpacityCarriesChildren(true);
+    return layerOf({scaled(placed(group, inView(0.2f, 0.8f), {0, 0}), getHeightFit())});
 }
 
 }  // namespace plumeo

@@ -3,6 +3,7 @@
 #include "engine/src/widgets/BitmapLabel.h"
 #include "game/src/components/Pieces.h"
 #include "game/src/managers/GameManager.h"
+#include "game/src/utils/ColorPalette.h"
 #include "game/src/utils/Dictionaries.h"
 #include "game/src/utils/ResourcesFinder.h"
 
@@ -12,9 +13,14 @@ namespace {
 constexpr engine::Point kLeftEnd = {0, 0.5f};
 constexpr engine::Point kRightEnd = {1, 0.5f};
 
+/// In navy, which stands out on the pale skies as well as on the deep ones.
+engine::Label* makeUnit(const char* text, float designSize) {
+    return scaled(makeLabel(text, designSize, ColorPalette::COLOR_NAVY));
+}
+
 /// A number that ends where its unit begins.
 engine::BitmapLabel* makeNumber(const char* font, const engine::Node* unit) {
-    return placed(engine::make<engine::BitmapLabel>("0", font), unit->getPosition(), kRightEnd);
+    return scaled(placed(engine::make<engine::BitmapLabel>("0", font), unit->getPosition(), kRightEnd));
 }
 
 }  // namespace
@@ -22,13 +28,13 @@ engine::BitmapLabel* makeNumber(const char* font, const engine::Node* unit) {
 LabelScoreInGame::LabelScoreInGame() : AtlasComponent({DictionaryMenu::NAME_PLIST}) {}
 
 engine::Layer* LabelScoreInGame::create() {
-    auto* distanceUnit = placed(makeLabel("m", 80), inView(0.18f, 0.9f), kLeftEnd);
-    auto* speedUnit = makeLabel("km/h", 35);
-    const engine::Point secondRow = inView(0, 0.9f) - speedUnit->getContentSize().at(0, 2.2f);
+    auto* distanceUnit = placed(makeUnit("m", 80), inView(0.18f, 0.9f), kLeftEnd);
+    auto* speedUnit = makeUnit("km/h", 35);
+    const engine::Point secondRow = inView(0, 0.9f) - speedUnit->getBoundingBox().size.at(0, 2.2f);
     placed(speedUnit, secondRow + inView(0.12f, 0), kLeftEnd);
-    auto* heightUnit = placed(makeLabel("m", 35), secondRow + inView(0.25f, 0), kLeftEnd);
-    auto* arrow = placed(engine::Sprite::fromFrame("menu/up_hud.png"),
-                         heightUnit->getPosition() + heightUnit->getContentSize().at(1.2f, 0));
+    auto* heightUnit = placed(makeUnit("m", 35), secondRow + inView(0.25f, 0), kLeftEnd);
+    auto* arrow = placed(scaled(engine::Sprite::fromFrame("menu/up_hud.png")),
+                         heightUnit->getPosition() + heightUnit->getBoundingBox().size.at(1.2f, 0));
 
     m_distance = makeNumber(ResourcesFinder::getFntFilePathNormal(), distanceUnit);
     m_speed = makeNumber(ResourcesFinder::getFntFilePathSmall(), speedUnit);

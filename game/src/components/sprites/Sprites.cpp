@@ -38,7 +38,8 @@ SpriteComponent::SpriteComponent(const char* atlas, const char* picture, engine:
     : AtlasComponent({atlas}), m_picture(picture), m_place(place), m_anchor(anchor) {}
 
 engine::Layer* SpriteComponent::create() {
-    return layerOf({scaled(placed(engine::Sprite::fromFrame(m_picture), inView(m_place.x, m_place.y), m_anchor))});
+    auto* sprite = placed(engine::Sprite::fromFrame(m_picture), inView(m_place.x, m_place.y), m_anchor);
+    return layerOf({scaled(sprite, getHeightFit())});
 }
 
 SpriteNewRecord::SpriteNewRecord() : SpriteComponent(kMenu, "menu/new_record.png", {0, 1}, {0, 1}) {}
@@ -73,7 +74,7 @@ engine::Layer* SpriteCreditsEarned::create() {
         piece->setRotation(10);
         panel->addChild(placed(piece, panel->getContentSize().at(0.5f, y)));
     };
-    addTilted(scaled(engine::Sprite::fromFrame(DictionaryCredits::ICON_DIAMOND)), 0.75f);
+    addTilted(engine::Sprite::fromFrame(DictionaryCredits::ICON_DIAMOND), 0.75f);
     const int diamonds = LevelManager::getLevelReward(GameManager::getInstance()->getLevel());
     addTilted(makeLabel("+" + std::to_string(diamonds), 60), 0.3f);
     return layerOf({scaled(placed(panel, inView(0.625f, 0.3f)))});

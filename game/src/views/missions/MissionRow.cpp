@@ -55,7 +55,7 @@ void MissionRow::finishSkipMission() {
 
 TextBox* MissionRow::makeTextBox(engine::Point position, engine::Size size, float designSize) {
     return engine::make<TextBox>(position, size.width, size.height, ResourcesFinder::getTtfFilePath(),
-                                 Scaler::getScaleForText(designSize));
+                                 Scaler::getScaleForText(designSize) * Scaler::Scale);
 }
 
 void MissionRow::setMission(Mission* mission) {

@@ -17,7 +17,8 @@ constexpr float kButtonTextSize = 52;  // design pixels
 }  // namespace
 
 SpecificHudMission::SpecificHudMission(engine::Size size)
-    : MissionRow(size, DictionaryMenu::MISSION_HUD_DIAMONDS), m_description(makeLabel("", 40, kDescriptionColor)) {
+    : MissionRow(size, DictionaryMenu::MISSION_HUD_DIAMONDS),
+      m_description(makeLabel("", 40 * Scaler::Scale, kDescriptionColor)) {
     setContentSize(size);
     m_card->setPosition(size.at(0.5f, 0));
 
@@ -31,9 +32,9 @@ SpecificHudMission::SpecificHudMission(engine::Size size)
     m_priceBox->alignmentHorizontalRight();
 
     m_skipGroup->addChild(m_priceBox);
-    m_skipGroup->addChild(placed(makeLabel(translate("HUD_MISSIONS_SKIP"), kButtonTextSize), center));
+    m_skipGroup->addChild(scaled(placed(makeLabel(translate("HUD_MISSIONS_SKIP"), kButtonTextSize), center)));
     m_skipGroup->setIgnoresAnchorForPosition(false);
-    placed(m_skipGroup.get(), {0.5f * size.width, 0.75f * m_skipButton->getContentSize().height});
+    placed(m_skipGroup.get(), {0.5f * size.width, 0.75f * button.height});
 }
 
 SpecificHudMission* SpecificHudMission::create(float width, float height) {
@@ -67,7 +68,7 @@ void SpecificHudMission::prepareStars() {
 }
 
 void SpecificHudMission::prepareButton() {
-    const float checkHeight = engine::Sprite::fromFrame(DictionaryComponents::MISSION_CHECK)->getContentSize().height;
+    const float checkHeight = measureFrame(DictionaryComponents::MISSION_CHECK).height;
     showState(ColorPalette::COLOR_LIGHT_GREY, {inCard(0.5f, 0).x, 0.8f * checkHeight});
 }
 

@@ -1,5 +1,7 @@
 #include "game/src/views/missions/SpecificHudMovingMissions.h"
 
+#include <algorithm>
+
 #include "engine/src/actions/Actions.h"
 #include "game/src/components/Pieces.h"
 #include "game/src/managers/GameManager.h"
@@ -37,7 +39,11 @@ void SpecificHudMovingMissions::createOrangeLabel() {
 }
 
 void SpecificHudMovingMissions::createBackground() {
-    const engine::Size size = {m_tabWidth, 0.8f * engine::viewSize().height};
+    // Open, it must leave room for the header above and the tab below.
+    const float viewHeight = engine::viewSize().height;
+    const float room = (1 - kHudMargin) * viewHeight - measureFrame(DictionaryMenu::MISSION_HUD).height -
+                       measureFrame(DictionaryMenu::MISSION_HUD_ORANGE).height;
+    const engine::Size size = {m_tabWidth, std::min(0.8f * viewHeight, room)};
     m_background = engine::make<engine::ColorLayer>(engine::ColorA{255, 255, 255, 255}, size);
     addChild(placed(m_background, inView(0.5f, 0.5f), {0, 0}), -1);
 }

@@ -25,7 +25,7 @@ SpecificMission::SpecificMission()
     m_descriptionBox = makeTextBox(inCard(0.25f, 0.1f), {0.5f * card.width, 0.8f * card.height}, 40);
     m_descriptionBox->alignmentHorizontalLeft();
 
-    const engine::Size button = m_skipButton->getContentSize();
+    const engine::Size button = m_skipButton->getBoundingBox().size;
     TextBox* caption = makeTextBox(button.at(-0.4f, 0), {button.width, 0.3f * button.height}, 36);
     caption->alignmentHorizontalLeft();
     caption->alignmentVerticalUp();

@@ -68,7 +68,7 @@ void SpecificMissions::build() {
     m_levelNumber = makeLabel("", 150, ColorPalette::COLOR_ORANGE);
     badge->addChild(placed(makeLabel("LEVEL", 60, ColorPalette::COLOR_ORANGE), badgeSize.at(0.5f, 0.75f)));
     badge->addChild(placed(m_levelNumber, badgeSize.center()));
-    m_panel->addChild(badge);
+    m_panel->addChild(scaled(badge, getHeightFit()));
     prepareLevel();
     prepareStars();
 
