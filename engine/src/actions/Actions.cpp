@@ -106,12 +106,6 @@ Action* scaleTo(float duration, float scaleX, float scaleY) {
     return make<Recipe>([=](Node& node) { return scale(node, duration, {scaleX, scaleY}); });
 }
 
-Action* scaleBy(float duration, float factor) {
-    return make<Recipe>([=](Node& node) {
-        return scale(node, duration, Point{node.getScaleX(), node.getScaleY()} * factor);
-    });
-}
-
 Action* rotateTo(float duration, float degrees) {
     return make<Recipe>([=](Node& node) {
         const float start = std::fmod(node.getRotation(), 360.f);

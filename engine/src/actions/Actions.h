@@ -17,7 +17,6 @@ Action* moveTo(float duration, Point position);
 Action* moveBy(float duration, Point offset);
 Action* scaleTo(float duration, float scale);
 Action* scaleTo(float duration, float scaleX, float scaleY);
-Action* scaleBy(float duration, float factor);
 /// Takes the shorter way round.
 Action* rotateTo(float duration, float degrees);
 Action* rotateBy(float duration, float degrees);

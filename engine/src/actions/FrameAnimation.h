@@ -19,7 +19,6 @@ public:
 
     /// Seconds.
     float getDelayPerFrame() const { return m_delayPerFrame; }
-    void setDelayPerFrame(float seconds) { m_delayPerFrame = seconds; }
     unsigned getLoops() const { return m_loops; }
     void setLoops(unsigned loops) { m_loops = loops; }
     /// Whether the sprite goes back, at the end, to the frame that it showed before.

@@ -21,20 +21,18 @@ public:
     /// Oldest first.
     const std::deque<Effect>& getEffects() const { return m_effects; }
     int getPlayCount(const std::string& path) const;
-    bool isSuspended() const { return m_suspended; }
 
     EffectId playEffect(const std::string& path, bool loop = false) override;
     void pauseEffect(EffectId id) override { setState(id, State::Paused); }
     void resumeEffect(EffectId id) override { setState(id, State::Playing); }
     void stopEffect(EffectId id) override { setState(id, State::Stopped); }
-    void setSuspended(bool suspended) override { m_suspended = suspended; }
+    void setSuspended(bool) override {}
 
 private:
     void setState(EffectId id, State state);
 
     std::deque<Effect> m_effects;
     EffectId m_lastId = kNoEffect;
-    bool m_suspended = false;
 };
 
 }  // namespace engine

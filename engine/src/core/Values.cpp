@@ -3,23 +3,11 @@
 #include <charconv>
 
 namespace engine {
-namespace {
-
-template <class T>
-T leadingNumber(const std::string& text) {
-    T value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
-}
-
-}  // namespace
-
-int String::toInt() const {
-    return leadingNumber<int>(m_text);
-}
 
 double String::toDouble() const {
-    return leadingNumber<double>(m_text);
+    double value = 0;
+    std::from_chars(m_text.data(), m_text.data() + m_text.size(), value);
+    return value;
 }
 
 bool String::toBool() const {

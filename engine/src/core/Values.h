@@ -17,7 +17,6 @@ public:
 
     const std::string& getValue() const { return m_text; }
     /// The number that the text starts with; 0 when there is none or it is out of range.
-    int toInt() const;
     double toDouble() const;
     /// False for "", "0" and "false".
     bool toBool() const;

@@ -84,9 +84,4 @@ bool QVMissionManager::hasSuccessfulMissions() const {
     return std::ranges::any_of(m_currentMissions, &QVMission::isSuccessful);
 }
 
-QVMission* QVMissionManager::findMission(int id) const {
-    const auto found = std::ranges::find(m_allMissions, id, &QVMission::getId);
-    return found == m_allMissions.end() ? nullptr : *found;
-}
-
 }  // namespace qv

@@ -35,8 +35,6 @@ public:
 
     bool hasSuccessfulMissions() const;
     bool isCurrent(QVMission* mission) const { return m_currentMissions.contains(mission); }
-    /// The mission that has this id since the last load, or null.
-    QVMission* findMission(int id) const;
     const QVImmutableBag<QVMission*>& getCurrentMissions() const { return m_currentMissions; }
     const QVImmutableBag<QVMission*>& getAllMissions() const { return m_allMissions; }
     int getNbMissionDone() const { return m_nbMissionDone; }

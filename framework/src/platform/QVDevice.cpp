@@ -7,6 +7,7 @@
 #include "engine/src/core/NotificationCenter.h"
 #include "engine/src/core/Values.h"
 #include "engine/src/scene/Stage.h"
+#include "framework/src/platform/HostService.h"
 #include "framework/src/platform/QVInitializer.h"
 
 namespace qv {
@@ -37,10 +38,7 @@ QVDevice* QVDevice::sharedDevice() {
 
 void QVDevice::update() {
     computeGLScale();
-    Json::Value message;
-    message["method"] = "update";
-    message["connectorCallback"] = kUpdateCallback;
-    engine::Bridge::shared().send("device", message);
+    HostService{"device"}.call("update", makeBridgeMessage({{"connectorCallback", kUpdateCallback}}));
 }
 
 float QVDevice::computeGLScale() {

@@ -5,6 +5,7 @@
 #include "engine/src/bridge/Bridge.h"
 #include "engine/src/core/NotificationCenter.h"
 #include "engine/src/core/Values.h"
+#include "framework/src/platform/HostService.h"
 #include "framework/src/platform/QVInitializer.h"
 
 namespace qv {
@@ -19,10 +20,7 @@ constexpr std::pair<const char*, bool*> kFlags[] = {
     {"canReachFacebookHost", &QVNetworkManager::s_CanReachFacebookHost},
 };
 
-void send(const char* method, Json::Value message = {}) {
-    message["method"] = method;
-    engine::Bridge::shared().send("network", message);
-}
+constexpr HostService kHost = {"network"};
 
 }  // namespace
 
@@ -37,19 +35,19 @@ QVNetworkManager* QVNetworkManager::sharedManager() {
 }
 
 void QVNetworkManager::update() {
-    send("update");
+    kHost.call("update");
 }
 
 void QVNetworkManager::openURL(const std::string& url) {
     Json::Value message;
     message["url"] = url;
-    send("openURL", message);
+    kHost.call("openURL", message);
 }
 
 void QVNetworkManager::setZembrolHostArch(QVNetworkManagerZembrolHostArch arch) {
     Json::Value message;
     message["arch"] = static_cast<int>(arch);
-    send("setZembrolHostArch", message);
+    kHost.call("setZembrolHostArch", message);
 }
 
 void QVNetworkManager::updateCallback(const engine::Dictionary* answer) {

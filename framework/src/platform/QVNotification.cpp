@@ -3,16 +3,13 @@
 #include "engine/src/bridge/Bridge.h"
 #include "engine/src/core/NotificationCenter.h"
 #include "engine/src/core/Values.h"
+#include "framework/src/platform/HostService.h"
 
 namespace qv {
 namespace {
 
 constexpr char kCallbackGroup[] = "QVNotification";
-
-void send(const char* method, Json::Value request = {}) {
-    request["method"] = method;
-    engine::Bridge::shared().send("notification", request);
-}
+constexpr HostService kHost = {"notification"};
 
 }  // namespace
 
@@ -30,7 +27,7 @@ QVNotification* QVNotification::sharedManager() {
 }
 
 void QVNotification::registerForRemoteNotifications() {
-    send("registerForRemoteNotifications");
+    kHost.call("registerForRemoteNotifications");
 }
 
 void QVNotification::sendLocalNotification(const std::string& message, unsigned timestamp, const std::string& title,
@@ -41,13 +38,13 @@ void QVNotification::sendLocalNotification(const std::string& message, unsigned 
     request["timestamp"] = std::to_string(timestamp);
     request["userInfos"] = Json::objectValue;
     if (notificationID) request["userInfos"]["notificationID"] = notificationID;
-    send("sendLocalNotification", request);
+    kHost.call("sendLocalNotification", request);
 }
 
 void QVNotification::setBadgeNumber(int number) {
     Json::Value request;
     request["value"] = std::to_string(number);
-    send("setBadgeNumber", request);
+    kHost.call("setBadgeNumber", request);
 }
 
 void QVNotification::sendRemoteNotificationToken(const engine::Dictionary* answer) {

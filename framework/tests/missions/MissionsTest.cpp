@@ -73,11 +73,15 @@ protected:
         float stars = 0;
     };
 
+    QVMission* findMission(int id) const {
+        return *std::ranges::find(m_manager.getAllMissions(), id, &QVMission::getId);
+    }
+
     /// As from a save in which mission 1 is done and mission 4 is current.
     void load() {
         m_manager.load();
-        m_manager.findMission(1)->skipMission();
-        m_manager.findMission(4)->select();
+        findMission(1)->skipMission();
+        findMission(4)->select();
         m_manager.sort();
         engine::Object::releasePending();
     }
@@ -85,7 +89,7 @@ protected:
     QVMission* complete(int id) {
         for (int i = 0; i < 2; ++i) m_manager.updateObjectives(std::to_string(id));
         m_manager.checkMissions();
-        return m_manager.findMission(id);
+        return findMission(id);
     }
 
     Data* m_data = new Data;
@@ -105,19 +109,19 @@ TEST_F(MissionManager, SavedMissionsStayCurrentAndOnlyCurrentOnesProgress) {
     EXPECT_TRUE(m_manager.hasSuccessfulMissions());
 
     m_manager.updateAllObjectives();
-    const auto progressOf = [&](int id) { return m_manager.findMission(id)->getObjectives().get(0)->getProgress(); };
+    const auto progressOf = [&](int id) { return findMission(id)->getObjectives().get(0)->getProgress(); };
     EXPECT_THAT((std::array{progressOf(2), progressOf(3), progressOf(5)}), ElementsAre(2, 1, 0));
 }
 
 TEST_F(MissionManager, AMissionIsPaidOnceAndReplacedWhileThereAreOthers) {
     load();
-    EXPECT_EQ(m_manager.validate(m_manager.findMission(2)), nullptr);
+    EXPECT_EQ(m_manager.validate(findMission(2)), nullptr);
     EXPECT_EQ(m_purse->stars, 0);
 
     const QVMission* replacement = m_manager.validate(complete(2));
-    ASSERT_EQ(replacement, m_manager.findMission(5));
+    ASSERT_EQ(replacement, findMission(5));
     EXPECT_EQ(replacement->getState(), QVMission::MISSION_CURRENT);
-    EXPECT_EQ(m_manager.validate(m_manager.findMission(2)), nullptr);
+    EXPECT_EQ(m_manager.validate(findMission(2)), nullptr);
     EXPECT_EQ(m_manager.validate(complete(4)), nullptr);
 
     m_manager.save();

@@ -2,14 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/src/render/Renderer.h"
+#include "engine/src/scene/Quads.h"
 
 namespace plumeo {
 
 namespace {
-
-/// View points.
-constexpr float kLineWidth = 1;
 
 std::uint8_t toByte(float channel) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.f, 1.f) * 255));
@@ -19,15 +16,7 @@ std::uint8_t toByte(float channel) {
 
 void DebugDraw::draw(const engine::DrawState& state) {
     for (const DebugLine& line : m_lines) {
-        const engine::Point from = state.toView.apply(line.from);
-        const engine::Point to = state.toView.apply(line.to);
-        if (from == to) continue;
-        const engine::Point along = (to - from) / (to - from).length();
-        const engine::Point across = engine::Point{-along.y, along.x} * (kLineWidth / 2);
-        const engine::ColorA color = {toByte(line.red), toByte(line.green), toByte(line.blue)};
-        const auto corner = [color](engine::Point position) { return engine::Vertex{position, color, {}}; };
-        engine::Renderer::shared().drawQuad(
-            nullptr, {corner(from - across), corner(to - across), corner(to + across), corner(from + across)});
+        engine::drawLine(state.toView, line.from, line.to, {toByte(line.red), toByte(line.green), toByte(line.blue)});
     }
 }
 

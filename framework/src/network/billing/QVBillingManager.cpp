@@ -2,15 +2,13 @@
 
 #include "engine/src/bridge/Bridge.h"
 #include "engine/src/core/NotificationCenter.h"
-#include "framework/src/network/BridgeMessage.h"
+#include "framework/src/platform/HostService.h"
 
 namespace qv {
 
 namespace {
 
-void send(const char* method, const char* productId = nullptr) {
-    engine::Bridge::shared().send("billing", makeBridgeMessage({{"method", method}, {"productId", productId}}));
-}
+constexpr HostService kHost = {"billing"};
 
 engine::Ref<QVBillingProduct> readProduct(const engine::Dictionary& entry) {
     auto product = engine::makeRef<QVBillingProduct>();
@@ -43,19 +41,19 @@ QVBillingManager::QVBillingManager() {
 }
 
 void QVBillingManager::initialize() {
-    if (!m_isInitialized) send("initialize");
+    if (!m_isInitialized) kHost.call("initialize");
 }
 
 void QVBillingManager::getProductsInformations() {
-    send("getProductsInformations");
+    kHost.call("getProductsInformations");
 }
 
 void QVBillingManager::purchase(const char* productId) {
-    send("purchase", productId);
+    kHost.call("purchase", makeBridgeMessage({{"productId", productId}}));
 }
 
 void QVBillingManager::restore() {
-    send("restore");
+    kHost.call("restore");
 }
 
 void QVBillingManager::initializeCallback(engine::Dictionary*) {

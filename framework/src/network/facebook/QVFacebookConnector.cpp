@@ -5,8 +5,8 @@
 #include "engine/src/core/NotificationCenter.h"
 #include "engine/src/core/Values.h"
 #include "framework/src/data/Json.h"
-#include "framework/src/network/BridgeMessage.h"
 #include "framework/src/network/cloud/QVCloudConnector.h"
+#include "framework/src/platform/HostService.h"
 #include "framework/src/platform/QVDevice.h"
 #include "framework/src/platform/QVInitializer.h"
 
@@ -15,11 +15,7 @@ namespace qv {
 namespace {
 
 constexpr const char* kRequestMeCallback = "QVFacebookConnector::requestMeCallback";
-
-void send(const char* method, Json::Value message) {
-    message["method"] = method;
-    engine::Bridge::shared().send("facebook", message);
-}
+constexpr HostService kHost = {"facebook"};
 
 /// Hands the answer on to the callback that it names under `key`.
 void forward(engine::Dictionary* answer, const char* key) {
@@ -64,35 +60,36 @@ void QVFacebookConnector::setActiveSession(const char* appId, const char* scheme
     Json::Value message = makeBridgeMessage({{"appId", appId}, {"schemeSuffix", schemeSuffix}});
     message["permissions"] = Json::arrayValue;
     for (const std::string& permission : permissions) message["permissions"].append(permission);
-    send("setActiveSession", message);
+    kHost.call("setActiveSession", message);
 }
 
 void QVFacebookConnector::loginWithUI(bool withUI, const char* successCallback, const char* failCallback) {
     // The host reads "failcallback" and answers "failCallback".
     Json::Value message = makeBridgeMessage({{"successCallback", successCallback}, {"failcallback", failCallback}});
     message["isWithUI"] = withUI;
-    send("loginWithUI", message);
+    kHost.call("loginWithUI", message);
 }
 
 void QVFacebookConnector::logout(const char* callback) {
-    send("logout", makeBridgeMessage({{"callback", callback}}));
+    kHost.call("logout", makeBridgeMessage({{"callback", callback}}));
 }
 
 void QVFacebookConnector::validateToken(const char* callback) {
-    send("validateToken", makeBridgeMessage({{"callback", callback}}));
+    kHost.call("validateToken", makeBridgeMessage({{"callback", callback}}));
 }
 
 void QVFacebookConnector::share(const char* link, const char* picture, const char* caption, const char* description,
                                 const char* callback) {
-    send("share", makeBridgeMessage({{"link", link},
-                                     {"picture", picture},
-                                     {"caption", caption},
-                                     {"description", description},
-                                     {"callback", callback}}));
+    kHost.call("share", makeBridgeMessage({{"link", link},
+                                           {"picture", picture},
+                                           {"caption", caption},
+                                           {"description", description},
+                                           {"callback", callback}}));
 }
 
 void QVFacebookConnector::invite(const char* title, const char* message, const char* to, const char* callback) {
-    send("invite", makeBridgeMessage({{"title", title}, {"message", message}, {"to", to}, {"callback", callback}}));
+    kHost.call("invite",
+               makeBridgeMessage({{"title", title}, {"message", message}, {"to", to}, {"callback", callback}}));
 }
 
 void QVFacebookConnector::request(const char* graphPath, const std::map<std::string, std::string>& parameters,
@@ -100,7 +97,7 @@ void QVFacebookConnector::request(const char* graphPath, const std::map<std::str
     Json::Value message =
         makeBridgeMessage({{"graphPath", graphPath}, {"httpMethod", httpMethod}, {"callback", callback}});
     for (const auto& [key, value] : parameters) message["parameters"][key] = value;
-    send("request", message);
+    kHost.call("request", message);
 }
 
 void QVFacebookConnector::requestMe() {

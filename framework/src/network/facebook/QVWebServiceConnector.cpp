@@ -1,7 +1,7 @@
 #include "framework/src/network/facebook/QVWebServiceConnector.h"
 
 #include "engine/src/bridge/Bridge.h"
-#include "framework/src/network/BridgeMessage.h"
+#include "framework/src/platform/HostService.h"
 
 QVWebServiceConnector* QVWebServiceConnector::sharedConnector() {
     static QVWebServiceConnector connector;

@@ -1,13 +1,12 @@
 #include "framework/src/network/googleanalytics/QVAppsFlyer.h"
 
-#include "engine/src/bridge/Bridge.h"
 #include "framework/src/data/Json.h"
+#include "framework/src/platform/HostService.h"
 
 namespace qv {
 
 void QVAppsFlyer::notify(const std::string& appId, const std::string& event, const std::string& value) {
-    engine::Bridge::shared().send(
-        "appsflyer", json::objectOf({{"appId", appId}, {"event", event}, {"value", value}, {"method", "notify"}}));
+    HostService{"appsflyer"}.call("notify", json::objectOf({{"appId", appId}, {"event", event}, {"value", value}}));
 }
 
 }  // namespace qv

@@ -1,18 +1,14 @@
 #include "framework/src/network/googleanalytics/QVGoogleAnalyticsTracker.h"
 
-#include "engine/src/bridge/Bridge.h"
 #include "engine/src/core/Log.h"
-#include "framework/src/network/BridgeMessage.h"
+#include "framework/src/platform/HostService.h"
 #include "framework/src/utils/Log.h"
 
 namespace qv {
 
 namespace {
 
-void send(const char* method, Json::Value message) {
-    message["method"] = method;
-    engine::Bridge::shared().send("googleanalytics", message);
-}
+constexpr HostService kHost = {"googleanalytics"};
 
 Json::Value describe(const QVGoogleAnalyticsTransactionItem& item) {
     Json::Value entry = makeBridgeMessage({{"productCategory", item.getProductCategory()}});
@@ -44,37 +40,38 @@ QVGoogleAnalyticsTracker* QVGoogleAnalyticsTracker::sharedTracker() {
 
 void QVGoogleAnalyticsTracker::sendView(const std::string& screen) {
     engine::logDebug("QVGoogleAnalyticsTracker::sendView >> screen = %s", screen.c_str());
-    send("sendView", makeBridgeMessage({{"screen", screen.c_str()}}));
+    kHost.call("sendView", makeBridgeMessage({{"screen", screen.c_str()}}));
 }
 
 void QVGoogleAnalyticsTracker::sendEvent(const char* category, const char* action, const char* label,
                                          std::optional<std::uint64_t> value) {
     Json::Value message = makeBridgeMessage({{"category", category}, {"action", action}, {"label", label}});
     if (value) message["value"] = std::to_string(*value);
-    send("sendEvent", message);
+    kHost.call("sendEvent", message);
 }
 
 void QVGoogleAnalyticsTracker::sendTransaction(QVGoogleAnalyticsTransaction* transaction) {
     require(transaction != nullptr, "You must provide a valid transaction.");
     Json::Value message;
     message["transaction"] = describe(*transaction);
-    send("sendTransaction", message);
+    kHost.call("sendTransaction", message);
 }
 
 void QVGoogleAnalyticsTracker::setCustomDimension(unsigned index, const char* dimension) {
-    send("setCustomDimension", makeBridgeMessage({{"index", std::to_string(index).c_str()}, {"dimension", dimension}}));
+    kHost.call("setCustomDimension",
+               makeBridgeMessage({{"index", std::to_string(index).c_str()}, {"dimension", dimension}}));
 }
 
 void QVGoogleAnalyticsTracker::setCustomMetric(unsigned index, std::optional<std::int64_t> metric) {
     Json::Value message;
     message["index"] = std::to_string(index);
     if (metric) message["metric"] = std::to_string(*metric);
-    send("setCustomMetric", message);
+    kHost.call("setCustomMetric", message);
 }
 
 void QVGoogleAnalyticsTracker::sendSocial(const std::string& network, const std::string& action, const char* target) {
-    send("sendSocial",
-         makeBridgeMessage({{"network", network.c_str()}, {"action", action.c_str()}, {"target", target}}));
+    kHost.call("sendSocial",
+               makeBridgeMessage({{"network", network.c_str()}, {"action", action.c_str()}, {"target", target}}));
 }
 
 }  // namespace qv
