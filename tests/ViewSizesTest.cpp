@@ -104,6 +104,10 @@ TEST_P(ViewSizesTest, EveryScreenIsTranslatedAndKeepsItsButtonsAndTextsInView) {
     ScreenManager& screens = *ScreenManager::getInstance();
     inspect("home");
 
+    // From here on the home screens show the ranking.
+    game.switchFacebookConnection();
+    ASSERT_TRUE(m_driver.runUntil([&] { return qv::finishTransfers(), game.hasFriend(); }));
+
     // Few enough for the countdown to the next life to show.
     while (game.getLives() > 1) game.decreaseNumberOfLives();
     for (const auto& [name, screen] : kPlainScreens) {

@@ -2,6 +2,7 @@
 
 #include "engine/src/widgets/BitmapLabel.h"
 #include "game/src/components/Pieces.h"
+#include "game/src/gameplay/World.h"
 #include "game/src/managers/GameManager.h"
 #include "game/src/utils/ColorPalette.h"
 #include "game/src/utils/Dictionaries.h"
@@ -13,9 +14,9 @@ namespace {
 constexpr engine::Point kLeftEnd = {0, 0.5f};
 constexpr engine::Point kRightEnd = {1, 0.5f};
 
-/// In navy, which stands out on the pale skies as well as on the deep ones.
 engine::Label* makeUnit(const char* text, float designSize) {
-    return scaled(makeLabel(text, designSize, ColorPalette::COLOR_NAVY));
+    const bool isSkyPale = worldNamed(GameManager::getInstance()->getWorldEquiped()) == World::Year1900;
+    return scaled(makeLabel(text, designSize, isSkyPale ? ColorPalette::COLOR_NAVY : engine::kWhite));
 }
 
 /// A number that ends where its unit begins.
