@@ -6,6 +6,7 @@
 #include "game/src/factories/BackgroundFactory.h"
 #include "game/src/gameplay/backdrop/Decor.h"
 #include "game/src/gameplay/backdrop/ScenerySpawn.h"
+#include "game/src/screens/Screens.h"
 #include "game/tests/support/FlightTest.h"
 
 namespace plumeo {
@@ -68,6 +69,22 @@ TEST_P(BackdropSizeTest, TheDecorsAndTheGroundShowNoGapAtAnySpeed) {
 
 INSTANTIATE_TEST_SUITE_P(Views, BackdropSizeTest,
                          testing::Values(engine::Size{800, 600}, engine::Size{1920, 1080}, engine::Size{2048, 1536}));
+
+TEST_F(BackdropTest, AFlightThatStartsOverFindsTheDecorsBackByTheLauncher) {
+    openGame();
+    const std::vector<Rect> byTheLauncher = decorBounds();
+    shoot();
+    for (int frame = 0; frame < 120; ++frame) {
+        bird().setPositionY(kHighUp);
+        bird().setVelocity({6000, 0});
+        runFrames();
+    }
+    screens().switchScreen<PopupNoInternet>(true);
+    screens().back();
+    ASSERT_TRUE(runUntilScreen(ScreenId::Game));
+    ASSERT_FALSE(game().isLaunched());
+    EXPECT_EQ(decorBounds(), byTheLauncher);
+}
 
 TEST_F(BackdropTest, AChangeOfWorldChangesTheDecorsAndTheSkyAtOnce) {
     equip("mars");

@@ -51,7 +51,11 @@ engine::Layer* BackgroundGroundAndSky::create() {
 
 void BackgroundGroundAndSky::prepare(const std::string& worldName) {
     const BackgroundFactory* factory = BackgroundFactory::of(worldNamed(worldName));
-    if (factory == m_factory) return;
+    if (factory == m_factory) {
+        // A flight that starts over brings the camera back, and has left the decors far down the road.
+        if (m_decorLayer->getPositionX() == 0 && m_decors.get(0)->getPositionX() != 0) placeDecors();
+        return;
+    }
     if (m_factory) m_factory->unload();
     m_factory = factory;
 
@@ -62,10 +66,13 @@ void BackgroundGroundAndSky::prepare(const std::string& worldName) {
     // The ground catches up with the bird a frame late. This strip sinks with it but never scrolls, so that no speed
     // can open a gap.
     m_movingSky->addChild(factory->createFixedGround());
+    placeDecors();
+}
 
+void BackgroundGroundAndSky::placeDecors() {
     for (Decor* decor : m_decors) decor->removeFromParent();
-    m_decors = factory->createBackground();
-    m_decors.add(factory->createGround());
+    m_decors = m_factory->createBackground();
+    m_decors.add(m_factory->createGround());
     for (Decor* decor : m_decors) m_decorLayer->addChild(decor);
 }
 

@@ -25,6 +25,8 @@ public:
 private:
     /// Paints the world, unless it is the one on show.
     void prepare(const std::string& worldName);
+    /// Replaces the decors and the ground with new ones, at the start of the road.
+    void placeDecors();
 
     const BackgroundFactory* m_factory = nullptr;
     // The layer's children.
