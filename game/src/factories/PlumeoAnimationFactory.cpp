@@ -21,7 +21,7 @@ using Anchors = std::array<Anchor, kItemContainerCount>;
 
 struct Pose {
     const char* frameName;
-    /// Null leaves the containers where the picture before put them.
+    /// Null reports none. A picture that no sheet reports leaves the containers where the one before put them.
     const Anchors* anchors;
 };
 
@@ -65,6 +65,11 @@ constexpr Pose kBounce = {DictionaryGame::PLUMEO_BOUNCE, &kBounceAnchors};
 constexpr Pose kSewer = {DictionaryGame::PLUMEO_SEWER, &kOutOfSightAnchors};
 constexpr Pose kNaked = {DictionaryGame::PLUMEO_NAKED, nullptr};
 
+/// A picture whose anchors have been reported already.
+constexpr Pose again(Pose pose) {
+    return {pose.frameName, nullptr};
+}
+
 constexpr bool kCanBeCutShort = true;
 constexpr bool kPlaysToItsEnd = false;
 
@@ -91,7 +96,7 @@ Sheet PlumeoAnimationFactory::createPlumeoEatingAnimation(IPlumeoAnimate* target
 }
 
 Sheet PlumeoAnimationFactory::createPlumeoIdleAnimation(IPlumeoAnimate* target) {
-    return createSheet(target, kCanBeCutShort, 8, {kIdle2});
+    return createSheet(target, kCanBeCutShort, 8, {again(kIdle2)});
 }
 
 Sheet PlumeoAnimationFactory::createPlumeoNakedAnimation(IPlumeoAnimate* target) {
@@ -119,7 +124,8 @@ Sheet PlumeoAnimationFactory::createPlumeoBounceAnimation(IPlumeoAnimate* target
 }
 
 Sheet PlumeoAnimationFactory::createPlumeoSewerAnimation(IPlumeoAnimate* target) {
-    return createSheet(target, kPlaysToItsEnd, 8, {kHit2, kHit2, kHit2, kHit2, kHit2, kSewer});
+    constexpr Pose kHeld = again(kHit2);
+    return createSheet(target, kPlaysToItsEnd, 8, {kHit2, kHeld, kHeld, kHeld, kHeld, kSewer});
 }
 
 Sheet PlumeoAnimationFactory::createPlumeoTrashAnimation(IPlumeoAnimate* target) {

@@ -71,8 +71,8 @@ engine::ParticleEmitter* addDustEmitter(engine::Node& parent, engine::ParticleSe
 
 }  // namespace
 
-Player::Player()
-    : GameObjectWithVelocity(DictionaryGame::PLUMEO_IDLE), m_containers(createItemContainers(this)), m_animator(this) {
+Player::Player() : GameObjectWithVelocity(DictionaryGame::PLUMEO_IDLE), m_animator(this) {
+    initItemsContainers();
     initParticles();
 }
 

@@ -68,6 +68,7 @@ public:
     void switchAnimationsBasedOnLastOne(PlumeoAnimation finished) override;
 
 private:
+    void initItemsContainers() { m_containers = createItemContainers(this); }
     void initParticles();
 
     /// Advances the sheet, and moves the equipment to fit the picture.
@@ -97,7 +98,7 @@ private:
     void vanish();
     void finishDying() { m_state = PLAYER_DEAD; }
 
-    ItemContainers m_containers;
+    ItemContainers m_containers = {};
     ItemPlumeoPositioner m_positioner;
     /// After the positioner, which it fills as it is built.
     PlumeoAnimator m_animator;

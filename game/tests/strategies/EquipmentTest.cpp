@@ -10,6 +10,8 @@
 #include "game/src/gameplay/obstacles/Collider.h"
 #include "game/src/screens/Screens.h"
 #include "game/src/strategies/ItemPlumeo.h"
+#include "game/src/strategies/activation/ConditionStrategies.h"
+#include "game/src/strategies/effects/StateEffects.h"
 #include "game/src/utils/Scaler.h"
 #include "game/tests/support/GameTest.h"
 
@@ -190,6 +192,79 @@ TEST_F(EquipmentTest, ActivationsFollowTheButtonsAndTheFrames) {
     };
     for (const auto& [name, parameters, script, marks] : cases) {
         EXPECT_EQ(trace("<SA ref='" + name + "'>" + parameters + "</SA>", script), marks) << name << parameters;
+    }
+}
+
+TEST_F(EquipmentTest, ASwapGoesRoundBothWaysAndTakesTheBackwardPressFirst) {
+    const auto item =
+        build("<SA ref='SASwap'>" + parameter("precedent", "DOWN") + parameter("nbStates", "4") +
+              parameter("currentState", "1") + parameter("cooldown", "100") + "</SA><SD ref='SDUnlimited'/>");
+    const auto stateAfter = [&](double seconds, std::initializer_list<const char*> presses) {
+        m_clock.advance(seconds);
+        for (const char* condition : presses) game().switchConditionState(condition);
+        item->update(kFrame);
+        return dynamic_cast<SASwap&>(*item->getSA()).getCurrentState();
+    };
+    EXPECT_EQ(stateAfter(0, {"DOWN"}), 0);
+    EXPECT_EQ(stateAfter(0.06, {"DOWN"}), 0);
+    EXPECT_EQ(stateAfter(0.06, {}), 3);
+    EXPECT_EQ(stateAfter(1, {"2"}), 0);
+    EXPECT_EQ(stateAfter(1, {"2", "DOWN"}), 3);
+    EXPECT_EQ(stateAfter(1, {}), 0);
+
+    item->reset();
+    EXPECT_EQ(stateAfter(1, {}), 0) << "a new run keeps the state";
+}
+
+TEST_F(EquipmentTest, AnItemThatWaitsForDeathActsInTheFrameInWhichAnEarlierOneKills) {
+    writeConfig("items.xml",
+                "<Items><Item id='kite' num='900' type='0'><SA ref='SAOnCondition'><condition value='own'/></SA>"
+                "<SD ref='SDUnlimited'/><SEs><SE ref='SEGameOver'/></SEs></Item>"
+                "<Item id='crown' num='901' type='1'><SA ref='SAOnDeath'/><SD ref='SDUses'>"
+                "<numberOfUses value='4'/></SD></Item></Items>");
+    equip("kite");
+    equip("crown");
+    takeOff();
+    runFrames(5);
+    EXPECT_EQ(worn(1).getSD()->getPourcentage(), 1);
+
+    // No item runs in the frames of the death itself.
+    press(10);
+    EXPECT_EQ(bird().getState(), PLAYER_DYING);
+    EXPECT_EQ(worn(1).getSD()->getPourcentage(), 0.75f);
+}
+
+TEST_F(EquipmentTest, EffectsHideShowStripAndGroundTheBird) {
+    takeOff();
+    buildAlwaysActive(effect("SEVisibilityModifier"))->update(kFrame);
+    EXPECT_FALSE(bird().isShown());
+    buildAlwaysActive(effect("SEVisibilityModifier", parameter("visibility", "true")))->update(kFrame);
+    EXPECT_TRUE(bird().isShown());
+
+    buildAlwaysActive(effect("SENaked"))->update(kFrame);
+    runSeconds(1);
+    EXPECT_EQ(bird().getPictureName(), "game/plumeo_naked.png");
+
+    SEGhost().applyEffect(&bird());
+    EXPECT_FALSE(game().launch(100, 100));
+}
+
+TEST_F(EquipmentTest, AnAnimationPlaysOutAfterAPauseUnlessToldToStop) {
+    for (const bool stopOnPause : {false, true}) {
+        SCOPED_TRACE(stopOnPause);
+        writeConfig("items.xml", "<Items><Item id='kart'><SA ref='SAAlwaysActive'/><SD ref='SDUnlimited'/><SEs>" +
+                                     effect("SEAnimation", parameter("stopOnPause", stopOnPause ? "true" : "false")) +
+                                     "</SEs></Item></Items>");
+        ItemPlumeo* kart = ItemFactory(&bird()).create("kart");
+        scene().addChild(kart);
+        kart->update(kFrame);
+        runSeconds(0.1f);
+        kart->desactivate();
+        runSeconds(0.09f);
+        EXPECT_EQ(kart->getPictureName(), stopOnPause ? "items/item_kart_2.png" : "items/item_kart_3.png");
+        kart->destroy();
+        runSeconds(0.2f);
+        EXPECT_NE(kart->getPictureName(), "items/item_kart_4.png");
     }
 }
 

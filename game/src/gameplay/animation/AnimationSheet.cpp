@@ -14,7 +14,7 @@ void AnimationSheet::initAnimation(int loops, bool pingPong) {
     m_isRunning = true;
     m_isPingPong = pingPong;
     m_loopsLeft = loops;
-    m_step = 0;
+    beginLoop();
 }
 
 void AnimationSheet::updateAnimation(float seconds) {
@@ -26,22 +26,34 @@ void AnimationSheet::updateAnimation(float seconds) {
     }
 }
 
-engine::SpriteFrame* AnimationSheet::getCurrentFrame() const {
-    const int last = static_cast<int>(m_frames.size()) - 1;
-    if (last < 0) return nullptr;
-    return m_frames[m_step <= last ? m_step : 2 * last - m_step];
+void AnimationSheet::increaseIncrementalValue() {
+    const int target = m_isForward ? getFrameCount() : 0;
+    m_step += target > m_index ? 1 : -1;
 }
 
-int AnimationSheet::getLoopLength() const {
-    const int count = static_cast<int>(m_frames.size());
-    return m_isPingPong ? 2 * count - 1 : count;
+engine::SpriteFrame* AnimationSheet::getCurrentFrame() const {
+    return m_frames.empty() ? nullptr : m_frames[m_index].get();
+}
+
+void AnimationSheet::setHeading(bool isForward) {
+    m_isForward = isForward;
+    m_step = 0;
+    increaseIncrementalValue();
+}
+
+void AnimationSheet::beginLoop() {
+    m_index = 0;
+    setHeading(/*isForward=*/true);
 }
 
 void AnimationSheet::advance() {
-    if (m_step + 1 < getLoopLength()) {
-        ++m_step;
+    if (m_isPingPong && m_index + m_step >= getFrameCount()) setHeading(/*isForward=*/false);
+
+    const int next = m_index + m_step;
+    if (next >= 0 && next < getFrameCount()) {
+        m_index = next;
     } else if (--m_loopsLeft != 0) {
-        m_step = 0;
+        beginLoop();
     } else {
         stopAnimation();
         if (m_callback) m_callback->animationFinished();

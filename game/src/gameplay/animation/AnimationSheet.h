@@ -35,22 +35,28 @@ public:
     void updateAnimation(float seconds);
     /// The current frame stays.
     void stopAnimation() { m_isRunning = false; }
+    /// Changes the step by one, towards the end that the sheet is heading for.
+    void increaseIncrementalValue();
 
     engine::SpriteFrame* getCurrentFrame() const;
     bool isRunning() const { return m_isRunning; }
     bool canBeStoppedBeforeEnd() const { return m_canBeStoppedBeforeEnd; }
 
 private:
-    int getLoopLength() const;
+    int getFrameCount() const { return static_cast<int>(m_frames.size()); }
+    void setHeading(bool isForward);
+    void beginLoop();
     void advance();
 
     IAnimationCallbacker* m_callback = nullptr;
     std::vector<engine::Ref<engine::SpriteFrame>> m_frames;
-    int m_step = 0;  ///< frame changes since the loop began
+    int m_index = 0;
+    int m_step = 0;  ///< added to the index at each change of frame
     int m_loopsLeft = 0;
     float m_frameDuration = 0;  ///< seconds
     float m_unspentTime = 0;    ///< seconds
     bool m_isPingPong = false;
+    bool m_isForward = false;
     bool m_isRunning = false;
     const bool m_canBeStoppedBeforeEnd;
 };

@@ -51,12 +51,20 @@ void SceneryManager::changeToWorld(std::string_view worldName) {
 void SceneryManager::update(float /*dt*/) {
     m_sceneries.freeLeftBehind(*m_target);
     for (ScenerySpawn& spawn : m_spawns) {
-        while (spawn.canAdvance() && spawn.getNextPositionX() < spawnHorizon(*m_target)) spawnScenery(spawn);
+        while (needSpawnScenery(spawn)) spawnScenery(spawn);
     }
 }
 
+bool SceneryManager::needSpawnScenery(const ScenerySpawn& spawn) const {
+    return spawn.canAdvance() && spawn.getNextPositionX() < spawnHorizon(*m_target);
+}
+
+Scenery* SceneryManager::createScenery(const ScenerySpawn& spawn) {
+    return engine::make<Scenery>(spawn.getType());
+}
+
 void SceneryManager::spawnScenery(ScenerySpawn& spawn) {
-    Scenery* scenery = m_sceneries.take(spawn.getType(), [&] { return engine::make<Scenery>(spawn.getType()); });
+    Scenery* scenery = m_sceneries.take(spawn.getType(), [&] { return createScenery(spawn); });
     scenery->setPosition({spawn.getNextPositionX(), spawn.getAPositionY(m_target->getPositionY())});
     spawn.updateLastPosition();
 }

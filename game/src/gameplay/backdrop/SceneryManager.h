@@ -25,7 +25,9 @@ public:
     void reset();
 
 private:
+    bool needSpawnScenery(const ScenerySpawn& spawn) const;
     void spawnScenery(ScenerySpawn& spawn);
+    static Scenery* createScenery(const ScenerySpawn& spawn);
 
     std::vector<ScenerySpawn> m_spawns;
     GameObjectPool<Scenery> m_sceneries;
