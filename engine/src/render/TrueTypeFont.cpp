@@ -21,6 +21,17 @@ std::optional<std::filesystem::path> findFontFile(const std::string& name) {
     return file ? file : Files::shared().find(kDefaultFile);
 }
 
+/// Opening a font takes hundreds of small reads, so all its sizes share one copy of the file in memory.
+TTF_Font* openFont(const std::filesystem::path& file, int size) {
+    static auto& contents = *new std::map<std::filesystem::path, std::string>;
+
+    const auto [entry, isNew] = contents.try_emplace(file);
+    std::string& bytes = entry->second;
+    if (isNew) bytes = readFile(file).value_or("");
+    if (bytes.empty() || (!TTF_WasInit() && TTF_Init() != 0)) return nullptr;
+    return TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), /*freesrc=*/1, size);
+}
+
 /// Well-formed, and short enough that a hostile name cannot ask for a picture of gigabytes.
 std::string sanitize(std::string_view line) {
     constexpr size_t kMaxLineBytes = 2048;
@@ -36,8 +47,7 @@ TrueTypeFont* TrueTypeFont::get(const std::string& nameOrPath, float pixelSize) 
     const auto [entry, isNew] = fonts.try_emplace({nameOrPath, size});
     if (isNew) {
         const auto file = findFontFile(nameOrPath);
-        TTF_Font* font = file && (TTF_WasInit() || TTF_Init() == 0) ? TTF_OpenFont(file->c_str(), size) : nullptr;
-        if (font) {
+        if (TTF_Font* font = file ? openFont(*file, size) : nullptr) {
             TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
             entry->second.reset(new TrueTypeFont(font));
         } else {

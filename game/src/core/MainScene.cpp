@@ -1,6 +1,7 @@
 #include "game/src/core/MainScene.h"
 
 #include "engine/src/core/NotificationCenter.h"
+#include "engine/src/render/BitmapFont.h"
 #include "engine/src/render/SpriteFrameCache.h"
 #include "framework/src/network/cloud/QVCloudConnector.h"
 #include "game/src/core/TimerManager.h"
@@ -9,6 +10,7 @@
 #include "game/src/screens/ScreenManager.h"
 #include "game/src/screens/Screens.h"
 #include "game/src/utils/Dictionaries.h"
+#include "game/src/utils/ResourcesFinder.h"
 
 namespace plumeo {
 
@@ -17,6 +19,9 @@ MainScene::MainScene()
                                                                      [this](engine::Object*) { reload(); })) {
     engine::SpriteFrameCache::shared().addAtlas(DictionaryGame::NAME_PLIST);
     engine::SpriteFrameCache::shared().addAtlas(DictionaryItems::NAME_PLIST);
+    // Decoded now, behind the loading picture, rather than while the game screen slides in.
+    engine::BitmapFont::get(ResourcesFinder::getFntFilePathNormal());
+    engine::BitmapFont::get(ResourcesFinder::getFntFilePathSmall());
 
     GameManager::getInstance()->load();
     registerComponents();
