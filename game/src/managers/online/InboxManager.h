@@ -12,7 +12,7 @@ class PlumeoUserData;
 /// Lists of players for an inbox, which the game does not offer. It does not hold the records.
 class InboxManager {
 public:
-    virtual ~InboxManager() = default;
+    virtual ~InboxManager();
 
 private:
     std::array<Bag<PlumeoUserData*>, 4> m_lists;

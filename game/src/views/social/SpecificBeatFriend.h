@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/src/scene/Layer.h"
 #include "game/src/components/ScreenLayerComponent.h"
 
 namespace plumeo {
@@ -8,7 +7,7 @@ namespace plumeo {
 /// The panel for having beaten a friend. It is empty, and no screen lists it.
 class SpecificBeatFriend : public ScreenLayerComponent {
 public:
-    engine::Layer* create() override { return engine::make<engine::Layer>(); }
+    engine::Layer* create() override;
 };
 
 }  // namespace plumeo

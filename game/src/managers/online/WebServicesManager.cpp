@@ -1,0 +1,7 @@
+#include "game/src/managers/online/WebServicesManager.h"
+
+namespace plumeo {
+
+void WebServicesManager::sendAnalyticsEndGame() {}
+
+}  // namespace plumeo
