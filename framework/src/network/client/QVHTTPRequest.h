@@ -46,6 +46,10 @@ public:
     /// Limits the receiving speed; 0 lifts the limit.
     void setThrottleValue(std::int64_t bytesPerSecond) { m_throttle = bytesPerSecond; }
 
+    /// Bytes. A body that would grow past it abandons the transfer, which then fails; 0 lifts the limit.
+    std::size_t getMaxResponseSize() const { return m_maxResponseSize; }
+    void setMaxResponseSize(std::size_t bytes) { m_maxResponseSize = bytes; }
+
 private:
     HttpRequestType m_type = kHttpUnknown;
     std::string m_url;
@@ -55,6 +59,7 @@ private:
     void* m_userData = nullptr;
     std::vector<std::string> m_headers;
     std::int64_t m_throttle = 0;
+    std::size_t m_maxResponseSize = 0;
 };
 
 }  // namespace qv
