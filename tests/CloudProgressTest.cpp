@@ -1,6 +1,13 @@
-// The whole game and the development service, over real HTTP.
+// The whole game and a cloud service, over real HTTP.
 
+#include <httplib.h>
+
+#include <mutex>
+
+#include "engine/src/scene/Stage.h"
+#include "framework/src/network/cloud/QVCloudConflictPopup.h"
 #include "framework/src/network/cloud/QVCloudRequestQueue.h"
+#include "framework/src/network/cloud/QVCloudUserDataDocument.h"
 #include "framework/src/platform/Settings.h"
 #include "framework/tests/support/LoopbackServer.h"
 #include "game/src/data/items/ItemShop.h"
@@ -58,6 +65,111 @@ TEST_F(CloudProgressTest, WhatAnotherDeviceAchievedIsPulledIntoTheRunningGame) {
     EXPECT_EQ(game().getLevel(), 7);
     EXPECT_EQ(game().getLives(), 12);
     EXPECT_EQ(game().getCurrentMissions().at(0)->getProgress(), 150);
+}
+
+/// A new device, and a service that holds the player's copy and answers every check with "PULL". Its first answer
+/// to `failingMethod` is an error page, after which the connector tries again later.
+class ReturningPlayerTest : public GameTest {
+protected:
+    static constexpr int kCloudCoins = 8642;
+
+    explicit ReturningPlayerTest(std::string failingMethod)
+        : GameTest(Start::Manual), m_failingMethod(std::move(failingMethod)) {
+        qv::editSettings().serviceHost = m_service.getHost();
+        boot();
+    }
+
+    /// Each request's form fields, oldest first.
+    std::vector<httplib::Params> received(const std::string& method) const {
+        std::vector<httplib::Params> forms;
+        for (const qv::LoopbackServer::Request& request : m_service.getRequests()) {
+            httplib::Params form;
+            httplib::detail::parse_query_text(request.body, form);
+            if (form.find("method") != form.end() && form.find("method")->second == method) forms.push_back(form);
+        }
+        return forms;
+    }
+
+    void waitForTheService() {
+        const qv::QVCloudRequestQueue* queue = PlumeoCloudConnector::sharedConnector()->getqueue();
+        ASSERT_TRUE(runUntil([queue] { return qv::finishTransfers(), queue->getSize() == 0; }));
+    }
+
+    static QVCloudConflictPopup* popup() {
+        for (const auto& node : engine::Stage::shared().getRunningScene()->getChildren()) {
+            if (auto* popup = dynamic_cast<QVCloudConflictPopup*>(node.get())) return popup;
+        }
+        return nullptr;
+    }
+
+    qv::LoopbackServer::Reply serve(const qv::LoopbackServer::Request& request) {
+        if (request.path.ends_with("auth")) return {R"({"token": "T", "zpid": "Z"})"};
+        httplib::Params form;
+        httplib::detail::parse_query_text(request.body, form);
+        const std::string method = form.count("method") ? form.find("method")->second : "";
+
+        const std::lock_guard lock(m_mutex);
+        if (method == m_failingMethod && !std::exchange(m_hasFailed, true)) return {"<html>Bad gateway", 502};
+        if (method == "checkSaveStatus") return {R"({"type": "call", "results": "PULL"})"};
+        if (method == "pullData") {
+            return {R"({"type": "call", "results": {"UI": 31, "V": 40, "data": {
+                "account_data": {"plumeoCredit": 8642}, "game_data": {"lives": 12},
+                "cohortvisit_data": {"identifiant": "2025-M03-W10-D070", "date_register": 1741600000, "nbVisites": 57},
+                "level_data": {"level": 9}}}})"};
+        }
+        if (method == "pushData") return {R"({"type": "call", "results": {"UI": 32, "V": 41}})"};
+        return {R"({"type": "call", "results": {}})"};
+    }
+
+    const std::string m_failingMethod;
+    std::mutex m_mutex;
+    bool m_hasFailed = false;
+    qv::LoopbackServer m_service{[this](const auto& request) { return serve(request); }};
+};
+
+class ANewDevice : public ReturningPlayerTest, public testing::WithParamInterface<const char*> {
+protected:
+    ANewDevice() : ReturningPlayerTest(GetParam()) {}
+};
+
+TEST_P(ANewDevice, TakesTheCloudCopyWithoutAsking) {
+    const int localVersion = PlumeoCloudConnector::sharedConnector()->getUserDataDocument()->getCloudVersion();
+    setConnected(true);
+    waitForTheService();
+
+    EXPECT_FALSE(popup());
+    EXPECT_EQ(game().getMoney(MONEY_CREDIT), kCloudCoins);
+    EXPECT_EQ(game().getLevel(), 9);
+    EXPECT_EQ(readSave()["account_data"]["plumeoCredit"], kCloudCoins);
+    EXPECT_TRUE(received("pushData").empty());
+    // The start-up did save by itself after the check was queued, which is what must not be mistaken for play.
+    ASSERT_EQ(received("checkSaveStatus").size(), m_failingMethod == "checkSaveStatus" ? 2u : 1u);
+    EXPECT_LT(std::stoi(received("checkSaveStatus").back().find("Vl")->second), localVersion);
+}
+
+INSTANTIATE_TEST_SUITE_P(WithOrWithoutAFailedAttempt, ANewDevice, testing::Values("", "checkSaveStatus", "pullData"));
+
+class ADeviceThatIsPlayedOn : public ReturningPlayerTest {
+protected:
+    ADeviceThatIsPlayedOn() : ReturningPlayerTest("pullData") {}
+};
+
+TEST_F(ADeviceThatIsPlayedOn, PutsARunThatEndedWhileThePullWasRetriedToThePlayer) {
+    setConnected(true);
+    ASSERT_TRUE(runUntil([this] { return qv::finishTransfers(), !received("pullData").empty(); }));
+    game().newGame();
+    game().endGame();
+    const int lives = game().getLives();
+    waitForTheService();
+
+    ASSERT_TRUE(popup());
+    EXPECT_EQ(game().getLives(), lives);
+    EXPECT_NE(game().getMoney(MONEY_CREDIT), kCloudCoins);
+    tap(*popup()->getUseLocalButton());
+    waitForTheService();
+    ASSERT_EQ(received("pushData").size(), 1u);
+    EXPECT_EQ(jsonOf(received("pushData")[0].find("data")->second)["game_data"]["lives"], lives);
+    EXPECT_FALSE(popup());
 }
 
 TEST_F(CloudProgressTest, TheServicesFriendsFillTheRanking) {

@@ -45,6 +45,12 @@ PlumeoCloudConnector& cloud() {
     return *PlumeoCloudConnector::sharedConnector();
 }
 
+/// For what the player has earned or paid for, which a copy pulled from the cloud must not overwrite unasked. The
+/// rest, such as the start-up's bookkeeping, a default item put on or lives refilled, the game does again after a pull.
+void markProgress(SaveGame* save) {
+    if (save) save->markProgress();
+}
+
 }  // namespace
 
 GameManager::GameManager() {
@@ -144,6 +150,7 @@ void GameManager::countLaunch() {
 }
 
 void GameManager::settleRun() {
+    markProgress(m_saveGame);
     earnMoney(GainParserCredits::getInstance()->getCredits(static_cast<float>(getScore())), MONEY_CREDIT);
     updateMissionsEndGame();
 
@@ -194,6 +201,7 @@ void GameManager::earnMoney(int amount, MoneyType type) {
 }
 
 void GameManager::buy(int amount, MoneyType type) {
+    markProgress(m_saveGame);
     m_bank->buy(amount, type);
     GoogleAnalytics::sendAnalyticsUseMoney(type, amount);
     saveMoney();
@@ -216,6 +224,7 @@ void GameManager::purchasePack(InAppProduct* product) {
 }
 
 void GameManager::finishPurchasePack(InAppProduct* product, MoneyType type) {
+    markProgress(m_saveGame);
     earnMoney(product->getReward(), type);
     GoogleAnalytics::sendAnalyticsInApp(type, product->getPrice(), product->getId());
 }
@@ -378,7 +387,10 @@ void GameManager::updateMission(const std::string& key) {
 void GameManager::checkMissions() {
     const int successes = m_missions->countSuccessfulMissions();
     m_missions->checkMissions();
-    if (m_missions->countSuccessfulMissions() > successes) saveMissions();
+    if (m_missions->countSuccessfulMissions() > successes) {
+        markProgress(m_saveGame);
+        saveMissions();
+    }
 }
 
 void GameManager::reportToMissions(std::initializer_list<const char*> keys) {
@@ -411,6 +423,7 @@ bool GameManager::buyMission(Mission* mission) {
 void GameManager::payMissionStar(Mission* mission) {
     if (!isCurrentMission(mission) || !mission->isSuccessful() || mission->getStars()->getRealReward() <= 0) return;
     const SaveGame::Transaction transaction(m_saveGame);
+    markProgress(m_saveGame);
     earnExperience(1);
     mission->removeReward(1);
     saveMissions();
@@ -419,6 +432,7 @@ void GameManager::payMissionStar(Mission* mission) {
 Mission* GameManager::validateMission(Mission* mission) {
     const SaveGame::Transaction transaction(m_saveGame);
     if (!isCurrentMission(mission) || !mission->isSuccessful()) return nullptr;
+    markProgress(m_saveGame);
     GoogleAnalytics::sendAnalyticsMissionDone(mission->getType(), mission->getId());
     OpenGraphs::sendOpenGraphMissionDone(mission);
     auto* replacement = static_cast<Mission*>(m_missions->validate(mission));
@@ -428,6 +442,7 @@ Mission* GameManager::validateMission(Mission* mission) {
 
 void GameManager::finishValidMissions() {
     const SaveGame::Transaction transaction(m_saveGame);
+    markProgress(m_saveGame);
     const auto& current = m_missions->getCurrentMissions();
     for (int i = current.size() - 1; i >= 0; --i) m_missions->validate(current.get(i));
     m_missions->resetMissionsOneGame();

@@ -6,6 +6,8 @@
 #include "game/src/data/SaveGame.h"
 #include "game/src/data/items/Consumable.h"
 #include "game/src/data/missions/Mission.h"
+#include "game/src/data/money/InAppProduct.h"
+#include "game/src/gameplay/backdrop/BackgroundManager.h"
 #include "game/src/managers/online/PlumeoCloudConnector.h"
 #include "game/src/screens/Screens.h"
 #include "game/tests/support/GameTest.h"
@@ -109,6 +111,42 @@ TEST_F(SaveGameTest, APaymentAndWhatItBuysReachTheFileInOneWrite) {
     EXPECT_EQ(countWrites([] { game().buyLives(); }), 1);
     EXPECT_EQ(countWrites([] { game().buyMission(game().getCurrentMissions()[0]); }), 1);
     EXPECT_EQ(countWrites([] { game().payMissionStar(game().getCurrentMissions()[0]); }), 1);
+}
+
+TEST_F(SaveGameTest, OnlyWhatThePlayerEarnsOrPaysForIsMarkedAsProgress) {
+    const auto& save = *PlumeoCloudConnector::sharedConnector()->getUserDataDocument();
+    game().earnMoney(1000, MONEY_CREDIT);
+    game().earnMoney(20, MONEY_DIAMOND);
+    const auto pack = engine::makeRef<InAppProduct>("pack");
+    struct Case {
+        const char* name;
+        std::function<void()> act;
+        bool isProgress;
+    };
+    const Case cases[] = {
+        {"a run", [] { game().newGame(), game().endGame(); }, true},
+        {"an item", [] { game().buyItem(game().getItem(kHelmet)); }, true},
+        {"lives", [] { game().buyLives(); }, true},
+        {"a pack", [&] { game().finishPurchasePack(pack, MONEY_DIAMOND); }, true},
+        {"a skip", [] { game().buyMission(game().getCurrentMissions()[0]); }, true},
+        {"a star", [] { game().payMissionStar(game().getCurrentMissions()[0]); }, true},
+        {"a validation", [] { game().validateMission(game().getCurrentMissions()[0]); }, true},
+        // A pulled copy may overwrite these, since the game makes them again after it.
+        {"the gift for connecting", [] { logIn(); }, false},
+        {"the default world",
+         [] {
+             game().unequipItem(BackgroundManager::kDefaultWorldId);
+             game().getWorldEquiped();
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        const std::uint64_t mark = save.getProgressMark();
+        const int version = save.getCloudVersion();
+        c.act();
+        EXPECT_GT(save.getCloudVersion(), version) << c.name;
+        EXPECT_EQ(save.getProgressMark() > mark, c.isProgress) << c.name;
+    }
 }
 
 TEST_F(SaveGameTest, AValueOfTheWrongKindOrRangeCountsAsAbsent) {

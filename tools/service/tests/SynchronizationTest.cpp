@@ -49,6 +49,7 @@ protected:
     int coins() { return document().getUserData().get("coins", 0).asInt(); }
     void earn(int amount) {
         document().getUserData()["coins"] = coins() + amount;
+        document().markProgress();
         document().save();
     }
 
@@ -195,7 +196,16 @@ TEST_F(Synchronization, AServiceThatIsDownJunkSlowAndRestartedCostsNothing) {
 
 TEST_F(Synchronization, PlayWhileAPullTravelsBecomesAConflict) {
     playAndSynchronize("phone", 10);
+    // A save with no progress in it, such as the bookkeeping of a start, is the pulled copy's to overwrite.
     use("tablet");
+    m_connector->synchronize();
+    document().getUserData()["visits"] = 1;
+    document().save();
+    drain();
+    EXPECT_EQ(coins(), 10);
+    EXPECT_FALSE(popup());
+
+    use("laptop");
     m_connector->synchronize();
     earn(100);
     drain();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -180,8 +181,8 @@ private:
     bool m_isSynchronizationQueued = false;
     bool m_isInConflict = false;
     bool m_canShowConflictPopup = false;
-    /// The local version that the service was last asked about.
-    int m_checkedVersion = 0;
+    /// The document's progress mark when the service was last asked about it.
+    std::uint64_t m_checkedProgressMark = 0;
     Json::Value m_lastPulledResults = Json::objectValue;
 
     std::vector<engine::Subscription> m_observations;

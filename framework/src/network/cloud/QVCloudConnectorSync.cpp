@@ -9,6 +9,7 @@
 #include "framework/src/network/cloud/QVCloudConflictPopup.h"
 #include "framework/src/network/cloud/QVCloudConnector.h"
 #include "framework/src/network/cloud/QVCloudRequestQueue.h"
+#include "framework/src/network/cloud/QVCloudSyncRules.h"
 #include "framework/src/network/cloud/QVCloudUserDataDocument.h"
 
 namespace qv {
@@ -78,9 +79,9 @@ void QVCloudConnector::synchronize() {
     if (m_isInConflict) return showConflictPopup();
 
     m_isSynchronizationQueued = true;
-    m_checkedVersion = m_userDataDocument->getCloudVersion();
-    m_queue->addRequestOnTop(
-        createRequest(checkSaveStatus(m_userDataDocument->getCloudUniqueID(), m_checkedVersion), false));
+    m_checkedProgressMark = m_userDataDocument->getProgressMark();
+    m_queue->addRequestOnTop(createRequest(
+        checkSaveStatus(m_userDataDocument->getCloudUniqueID(), m_userDataDocument->getCloudVersion()), false));
     processQueue();
 }
 
@@ -120,8 +121,9 @@ void QVCloudConnector::pullDataCallback(const std::string& reply) {
     if (!holdsACopy(results)) return giveUpSynchronization();
     m_lastPulledResults = std::move(results);
 
-    // The service said "PULL" of the version it was asked about. What the player has done since is theirs to weigh.
-    if (m_isSynchronizationQueued && m_userDataDocument->getCloudVersion() != m_checkedVersion) m_isInConflict = true;
+    // The service said "PULL" of the save as it was asked about. What the player has done since is theirs to weigh.
+    if (m_isSynchronizationQueued && isPullContested(m_checkedProgressMark, m_userDataDocument->getProgressMark()))
+        m_isInConflict = true;
     if (m_isInConflict) return showConflictPopup();
     adoptPulledCopy();
     finalizeSynchronization();

@@ -49,6 +49,13 @@ public:
     /// Seconds since 1970.
     uint32_t getLastSaveTimestamp() const { return m_lastSaveTimestamp; }
 
+    /// The owner calls this for each change that is the player's own progress, as against the upkeep that it does by
+    /// itself. A copy pulled from the cloud may overwrite upkeep, but not progress that the service has not seen.
+    void markProgress() { ++m_progressMark; }
+    /// Counts the marks since the document was made. It lives in memory only: what reached the file before a restart
+    /// is the service's to weigh by the version.
+    std::uint64_t getProgressMark() const { return m_progressMark; }
+
 private:
     int m_cloudVersion = 0;
     int m_cloudUniqueID = 0;
@@ -57,6 +64,7 @@ private:
     std::string m_device = "android";
     std::string m_userName;
     uint32_t m_lastSaveTimestamp = 0;
+    std::uint64_t m_progressMark = 0;
 };
 
 }  // namespace qv

@@ -166,6 +166,7 @@ QVCloudConnector& QVCloudSampleScene::requireConnector() const {
 void QVCloudSampleScene::saveGame() {
     QVCloudUserDataDocument* document = requireConnector().getUserDataDocument();
     document->getUserData()['k' + std::to_string(engine::randomBelow(kSaveKeyCount))] = "key";
+    document->markProgress();
     document->save();
 }
 
