@@ -58,6 +58,11 @@ void setLogVerbose(bool verbose) {
     output().verbose = verbose;
 }
 
+bool isDebugLogged() {
+    const std::scoped_lock lock(output().mutex);
+    return output().sink || output().verbose;
+}
+
 void setLogSink(LogSink sink) {
     const std::scoped_lock lock(output().mutex);
     output().sink = std::move(sink);

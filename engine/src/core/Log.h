@@ -18,6 +18,8 @@ void log(LogLevel level, std::string_view tag, std::string_view line);
 
 /// Lines go to stderr, the debug ones only when verbose.
 void setLogVerbose(bool verbose);
+/// Whether a debug line goes anywhere, so that one that is costly to build is built only for a reader.
+bool isDebugLogged();
 /// Sends every line to `sink` instead of stderr; an empty sink restores stderr.
 void setLogSink(LogSink sink);
 

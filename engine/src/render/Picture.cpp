@@ -121,10 +121,11 @@ Picture::Picture(int width, int height, ColorA fill) {
     m_pixels.assign(static_cast<size_t>(width) * height, fill);
 }
 
-std::optional<Picture> Picture::decode(std::string_view bytes) {
+std::optional<Picture> Picture::decode(std::string_view bytes, int maxSide) {
     const auto format = std::ranges::find_if(kFormats, [&](const Format& f) { return bytes.starts_with(f.signature); });
     if (format == std::end(kFormats)) return std::nullopt;
-    if (const uint32_t side = format->readSide(bytes); side == 0 || side > kMaxSide) return std::nullopt;
+    const uint32_t side = format->readSide(bytes);
+    if (side == 0 || side > static_cast<uint32_t>(std::clamp(maxSide, 0, kMaxSide))) return std::nullopt;
     return format->decode(bytes);
 }
 

@@ -21,8 +21,9 @@ public:
     Picture() = default;
     Picture(int width, int height, ColorA fill = {0, 0, 0, 0});
 
-    /// Decodes PNG, JPEG or TIFF, told apart by the first bytes. Anything else, or damaged bytes, gives nothing.
-    static std::optional<Picture> decode(std::string_view bytes);
+    /// Decodes PNG, JPEG or TIFF, told apart by the first bytes. Anything else, damaged bytes, or a file that claims a
+    /// side longer than `maxSide` pixels, gives nothing.
+    static std::optional<Picture> decode(std::string_view bytes, int maxSide = kMaxSide);
     /// Reads and decodes a file, found as `Files::find` finds it.
     static std::optional<Picture> load(const std::filesystem::path& path);
     /// The bytes of a file; nothing for an empty picture.

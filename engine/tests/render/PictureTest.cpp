@@ -52,6 +52,15 @@ TEST_F(PictureTest, RefusesOtherFormatsAndHugePictures) {
     }
 }
 
+TEST_F(PictureTest, ACallerMayRefuseSmallerPicturesBeforeTheyAreDecoded) {
+    const Picture tall(3, 5, kOrange);
+    for (const std::string& bytes :
+         {tall.encode(Picture::Encoding::Png).value(), tall.encode(Picture::Encoding::Jpeg).value(), makeTiff(5, 0)}) {
+        EXPECT_TRUE(Picture::decode(bytes, 5)) << bytes.substr(0, 4);
+        EXPECT_FALSE(Picture::decode(bytes, 4)) << bytes.substr(0, 4);
+    }
+}
+
 TEST_F(PictureTest, AFileCutAnywhereGivesItsTrueSizeOrNothing) {
     const Picture picture(8, 1, kOrange);
     for (const std::string& whole : {picture.encode(Picture::Encoding::Png).value(),

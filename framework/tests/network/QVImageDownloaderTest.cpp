@@ -1,3 +1,5 @@
+#include <map>
+
 #include "engine/src/files/Files.h"
 #include "engine/src/render/Picture.h"
 #include "framework/src/network/client/QVImageDownloader.h"
@@ -39,9 +41,25 @@ protected:
         return delegate.widths.at(0);
     }
 
+    static std::string pngOf(int width, int height) {
+        return *engine::Picture(width, height, {90, 90, 200, 255}).encode(engine::Picture::Encoding::Png);
+    }
+    static std::string jpegOf(int width, int height) {
+        return *engine::Picture(width, height, {90, 90, 200, 255}).encode(engine::Picture::Encoding::Jpeg);
+    }
+    /// A sound small picture, which the decoder would take, followed by bytes up to one beyond the bound.
+    static std::string paddedPng() {
+        std::string bytes = pngOf(kWidth, 4);
+        bytes.resize(QVImageDownloader::kMaxBytes + 1);
+        return bytes;
+    }
+
     const std::filesystem::path m_writable = m_folder / "writable";
+    /// Bodies by path; any other path gets the source picture.
+    std::map<std::string, std::string> m_bodies;
     LoopbackServer m_server{[this](const LoopbackServer::Request& request) -> LoopbackServer::Reply {
         if (request.path == "/page") return {"<html>"};
+        if (m_bodies.contains(request.path)) return {m_bodies.at(request.path)};
         return {*engine::readFile(m_folder / "source.png"), request.path == "/gone" ? 404 : 200};
     }};
 };
@@ -64,6 +82,42 @@ TEST_F(ImageDownloader, StoresNothingOfAFailureAndStillReports) {
     EXPECT_EQ(download("/page", "fb-1.jpg"), 0);
     EXPECT_EQ(download("/gone", "fb-1.jpg"), kWidth);
     EXPECT_FALSE(exists(m_writable / "fb-1.jpg"));
+}
+
+TEST_F(ImageDownloader, AFaceBeyondItsBoundsIsNoPictureAndStoresNothing) {
+    constexpr int kSide = QVImageDownloader::kMaxSide;
+    m_bodies = {{"/largest", pngOf(kSide, kSide)},
+                {"/wide", pngOf(kSide + 1, 1)},
+                {"/tall", jpegOf(1, kSide + 1)},
+                {"/padded", paddedPng()}};
+    const struct {
+        const char* path;
+        int width;
+    } cases[] = {{"/largest", kSide}, {"/wide", 0}, {"/tall", 0}, {"/padded", 0}};
+    for (const auto& [path, width] : cases) {
+        const std::string name = std::string("fb-") + (path + 1) + ".jpg";
+        EXPECT_EQ(download(path, name), width) << path;
+        EXPECT_EQ(exists(m_writable / name), width != 0) << path;
+    }
+}
+
+TEST_F(ImageDownloader, AStoredFileThatHoldsNoSoundFaceIsRemoved) {
+    const struct {
+        const char* name;
+        std::string bytes;
+        int width;
+    } files[] = {{"sound.png", pngOf(kWidth, 4), kWidth},
+                 {"empty.jpg", "", 0},
+                 {"damaged.jpg", jpegOf(kWidth, 4).substr(0, 40), 0},
+                 {"wide.jpg", jpegOf(QVImageDownloader::kMaxSide + 1, 1), 0},
+                 {"padded.png", paddedPng(), 0}};
+    for (const auto& [name, bytes, width] : files) {
+        const std::filesystem::path path = m_writable / name;
+        ASSERT_TRUE(engine::writeFileAtomically(path, bytes));
+        EXPECT_EQ(QVImageDownloader::readStored(path).value_or(engine::Picture()).getWidth(), width) << name;
+        EXPECT_EQ(exists(path), width != 0) << name;
+    }
+    EXPECT_FALSE(QVImageDownloader::readStored(m_writable / "missing.jpg"));
 }
 
 TEST_F(ImageDownloader, RefusesANameThatLeavesTheFolder) {

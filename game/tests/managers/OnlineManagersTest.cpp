@@ -181,6 +181,32 @@ TEST_F(OnlineManagersTest, FriendsAreRankedAndAppearOnceWithTheirNewestDistance)
     EXPECT_EQ(game().getFriendAtIndex(0)->getPicture(), "http://127.0.0.1:1/Ann/picture");
 }
 
+TEST_F(OnlineManagersTest, ALongFriendsListKeepsTheHeadOfItsRankingRight) {
+    // Each distance from 0 to 24990 in steps of 10 once, in a scrambled order.
+    constexpr int kListed = 2500;
+    std::vector<std::pair<std::string, int>> friends;
+    for (int i = 0; i < kListed; ++i) friends.emplace_back("f" + std::to_string(i), 10 * (i * 7 % kListed));
+    const std::string me = game().getNID();
+    friends.emplace_back(me, 24975);
+    receiveFriends(friends);
+
+    std::vector<std::string> rows = ranking();
+    ASSERT_EQ(rows.size(), 1000u);
+    EXPECT_THAT(std::vector(rows.begin(), rows.begin() + 4),
+                ElementsAre("f357:24990", "f714:24980", me + ":24975", "f1071:24970"));
+    EXPECT_EQ(rows.back(), "f1643:15010");
+    EXPECT_EQ(game().getPlaceInTournament(), 3);
+
+    // The player beats the second, and somebody without an id, known by name alone, comes twice.
+    receiveFriends({{me, 24985}, {"", 24981}, {"", 24982}});
+    rows = ranking();
+    EXPECT_EQ(rows.size(), 1000u);
+    EXPECT_THAT(std::vector(rows.begin(), rows.begin() + 5),
+                ElementsAre("f357:24990", me + ":24985", ":24982", "f714:24980", "f1071:24970"));
+    EXPECT_EQ(rows.back(), "f1286:15020");
+    EXPECT_EQ(game().getPlaceInTournament(), 2);
+}
+
 TEST_F(OnlineManagersTest, WhatMakesNoSenseInAFriendsReplyCountsAsAbsent) {
     for (const char* reply : {"", "7", R"({"results": {"data": {}}})", R"({"results": [1, [], {"facebook": {}}]})"}) {
         cloud().getFriendsCallback(reply);

@@ -124,22 +124,36 @@ TEST_F(HomeViewTest, ALongRankingScrollsOnReusedRowsThatNeverShowAnotherFriendsF
 
 TEST_F(HomeViewTest, PicturesComeFromTheCacheOrTheNetworkAndNeverFromOutsideTheFolder) {
     writeFile("fb-cached.jpg", jpegOf(30));
-    writeFile("fb-damaged.jpg", "not a picture");
     // Through this folder, the hostile ids would reach real files.
     std::filesystem::create_directory(m_folder / "fb-x");
     writeFile("secret.jpg", jpegOf(30));
     logIn();
-    receiveFriends(
-        {{"cached", "A", 5}, {"new", "B", 4}, {"damaged", "C", 3}, {"x/../secret", "D", 2}, {"x/../planted", "E", 1}});
+    receiveFriends({{"cached", "A", 5}, {"new", "B", 4}, {"x/../secret", "D", 2}, {"x/../planted", "E", 1}});
     finishDownloads();
 
-    const int sides[] = {30, kServedSide, kNoPicture, kNoPicture, kNoPicture};
+    const int sides[] = {30, kServedSide, kNoPicture, kNoPicture};
     for (unsigned index = 0; index < std::size(sides); ++index)
         EXPECT_EQ(pictureSideIn(row(index)), sides[index]) << index;
     ASSERT_EQ(m_pictures.getRequests().size(), 1u);
     EXPECT_EQ(m_pictures.getRequests()[0].path, "/new/picture");
     EXPECT_TRUE(std::filesystem::exists(m_folder / "fb-new.jpg"));
     EXPECT_FALSE(std::filesystem::exists(m_folder / "planted.jpg"));
+}
+
+TEST_F(HomeViewTest, ACachedPictureThatIsNoSoundFaceIsFetchedAgain) {
+    writeFile("fb-empty.jpg", "");
+    writeFile("fb-damaged.jpg", jpegOf(30).substr(0, 100));
+    writeFile("fb-huge.jpg", jpegOf(qv::QVImageDownloader::kMaxSide + 1));
+    logIn();
+    receiveFriends({{"empty", "A", 3}, {"damaged", "B", 2}, {"huge", "C", 1}});
+    finishDownloads();
+
+    for (unsigned index = 0; index < 3; ++index) EXPECT_EQ(pictureSideIn(row(index)), kServedSide) << index;
+    EXPECT_EQ(m_pictures.getRequests().size(), 3u);
+    for (const char* name : {"fb-empty.jpg", "fb-damaged.jpg", "fb-huge.jpg"}) {
+        const auto stored = qv::QVImageDownloader::readStored(m_folder / name);
+        EXPECT_EQ(stored.value_or(engine::Picture()).getWidth(), kServedSide) << name;
+    }
 }
 
 TEST_F(HomeViewTest, ALatePictureHarmsNeitherAReusedRowNorAViewThatIsGone) {

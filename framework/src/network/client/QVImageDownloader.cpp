@@ -23,6 +23,22 @@ bool isSafeFileName(std::string_view name) {
     return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\\0"sv) == std::string_view::npos;
 }
 
+std::optional<engine::Picture> QVImageDownloader::decode(std::string_view bytes) {
+    if (bytes.size() > kMaxBytes) return std::nullopt;
+    return engine::Picture::decode(bytes, kMaxSide);
+}
+
+std::optional<engine::Picture> QVImageDownloader::readStored(const std::filesystem::path& path) {
+    std::error_code error;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(path, error))) return std::nullopt;
+    // The size first, so that a huge file is never read.
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    const auto bytes = !error && size <= kMaxBytes ? engine::readFile(path) : std::nullopt;
+    auto picture = bytes ? decode(*bytes) : std::nullopt;
+    if (!picture) std::filesystem::remove(path, error);
+    return picture;
+}
+
 QVImageDownloader::QVImageDownloader(QVImageDownloaderDelegate* delegate, std::string url, std::string fileName)
     : m_delegate(delegate), m_fileName(std::move(fileName)), m_url(std::move(url)) {
     if (m_delegate) m_delegate->retain();
@@ -38,11 +54,12 @@ void QVImageDownloader::start() {
     request->setResponseCallback(this, [this](QVHTTPResponse* response) { imageDownloaded(response); });
     request->setUrl(m_url);
     request->setHeaders({"User-Agent: " + QVDevice::getUserAgent()});
+    request->setMaxResponseSize(kMaxBytes);
     QVHTTPClient::getInstance()->send(request);
 }
 
 void QVImageDownloader::imageDownloaded(QVHTTPResponse* response) {
-    const engine::Picture picture = engine::Picture::decode(response->getResponseData()).value_or(engine::Picture());
+    const engine::Picture picture = decode(response->getResponseData()).value_or(engine::Picture());
     if (response->isSucceed() && !picture.isEmpty() && isSafeFileName(m_fileName)) {
         store(picture, engine::Files::shared().getWritableFolder() / m_fileName);
     }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,8 +33,22 @@ protected:
 };
 
 /// Fetches one picture, stores it in the writable folder unless the file is there already, and tells its delegate.
+/// A picture is a friend's face: whether it comes from the network or from a file that a download left, bytes beyond
+/// `kMaxBytes` or a side beyond `kMaxSide` make it no picture, so that no face can hold a frame or fill the memory.
 class QVImageDownloader : public engine::Object {
 public:
+    /// Bytes. Far more than any face, and no more than a picture within `kMaxSide` can need.
+    static constexpr std::size_t kMaxBytes = 2 * 1024 * 1024;
+    /// Pixels. Faces come 50 pixels wide and are shown at most 200 design pixels wide; this one decodes in a
+    /// millisecond or two.
+    static constexpr int kMaxSide = 512;
+
+    /// The picture in `bytes`, or nothing when they are damaged or beyond the bounds above.
+    static std::optional<engine::Picture> decode(std::string_view bytes);
+    /// The picture that a download stored at `path`, or nothing. A file there that holds none is removed, so that the
+    /// next download can store a sound one in its place.
+    static std::optional<engine::Picture> readStored(const std::filesystem::path& path);
+
     /// `delegate` may be null. Nothing is stored under a `fileName` that `isSafeFileName` refuses.
     QVImageDownloader(QVImageDownloaderDelegate* delegate, std::string url, std::string fileName);
     ~QVImageDownloader() override;

@@ -1,6 +1,9 @@
 #include "game/src/managers/online/FacebookManager.h"
 
 #include <algorithm>
+#include <string_view>
+#include <tuple>
+#include <unordered_set>
 
 #include "engine/src/bridge/Bridge.h"
 #include "engine/src/core/Log.h"
@@ -18,6 +21,10 @@ namespace plumeo {
 namespace {
 
 namespace json = qv::json;
+
+/// The longest ranking kept. Nobody scrolls through more rows, the podium and the player's place need only the first
+/// three, and each row kept costs the ranking's table a little on every frame that it scrolls.
+constexpr size_t kRankedFriends = 1000;
 
 constexpr const char* kCallbackGroup = "FacebookManager";
 constexpr const char* kLoginSuccess = "FacebookManager::loginSuccess";
@@ -51,7 +58,7 @@ PlumeoUserData* readFriend(const Json::Value& entry) {
         PlumeoUserData::create(text("nid"), text("firstname"), text("lastname"), getPictureAddress(text("nid")));
 
     const Json::Value& gameData = json::object(savedGame, "game_data");
-    if (gameData) engine::logDebug("%s", json::styled(gameData).c_str());
+    if (gameData && engine::isDebugLogged()) engine::logDebug("%s", json::styled(gameData).c_str());
     const Json::Value& best = json::object(gameData, SaveGame::CURRENT_BEST_SCORE);
     const int distance = std::max(0, json::get<int>(best, "best_score").value_or(0));
     person->setMaxDistance(distance);
@@ -59,10 +66,38 @@ PlumeoUserData* readFriend(const Json::Value& entry) {
     return person;
 }
 
-/// Those who came without an id can only be told apart by name.
-bool isSamePerson(const PlumeoUserData& a, const PlumeoUserData& b) {
-    if (a.getFacebookId() != b.getFacebookId()) return false;
-    return !a.getFacebookId().empty() || (a.getFirstName() == b.getFirstName() && a.getLastName() == b.getLastName());
+/// What tells two records of one person apart from others: the id, or for those who came without one, the names.
+using Identity = std::tuple<std::string_view, std::string_view, std::string_view>;
+
+struct IdentityHash {
+    size_t operator()(const Identity& identity) const {
+        const std::hash<std::string_view> hash;
+        const auto& [id, firstName, lastName] = identity;
+        return hash(id) ^ (hash(firstName) * 31) ^ (hash(lastName) * 961);
+    }
+};
+
+Identity identityOf(const PlumeoUserData& person) {
+    if (!person.getFacebookId().empty()) return {person.getFacebookId(), {}, {}};
+    return {{}, person.getFirstName(), person.getLastName()};
+}
+
+/// `known` and then `received`, each person once, at the place of their newest record. Linear in the lengths, for a
+/// reply may list a great many friends.
+std::vector<engine::Ref<PlumeoUserData>> merge(const std::vector<engine::Ref<PlumeoUserData>>& known,
+                                               const std::vector<PlumeoUserData*>& received) {
+    std::unordered_set<Identity, IdentityHash> newer;
+    std::vector<PlumeoUserData*> newest;
+    for (auto person = received.rbegin(); person != received.rend(); ++person) {
+        if (newer.insert(identityOf(**person)).second) newest.push_back(*person);
+    }
+    std::vector<engine::Ref<PlumeoUserData>> merged;
+    merged.reserve(known.size() + newest.size());
+    for (const auto& person : known) {
+        if (!newer.contains(identityOf(*person))) merged.push_back(person);
+    }
+    merged.insert(merged.end(), newest.rbegin(), newest.rend());
+    return merged;
 }
 
 }  // namespace
@@ -148,13 +183,13 @@ void FacebookManager::friendsReceived(const std::string& reply) {
     trace(__func__);
     const Json::Value root = json::parse(reply).value_or(Json::Value());
     engine::logDebug("FacebookManager::friendsReceived() getFriend");
+    std::vector<PlumeoUserData*> received;
     for (const Json::Value& entry : json::array(root, "results")) {
-        PlumeoUserData* person = readFriend(entry);
-        if (!person) continue;
-        std::erase_if(m_friends, [person](const PlumeoUserData* known) { return isSamePerson(*known, *person); });
-        m_friends.emplace_back(person);
+        if (PlumeoUserData* person = readFriend(entry)) received.push_back(person);
     }
+    m_friends = merge(m_friends, received);
     std::stable_sort(m_friends.begin(), m_friends.end(), UserSorter());
+    if (m_friends.size() > kRankedFriends) m_friends.resize(kRankedFriends);
     ScreenManager::getInstance()->refresh();
 }
 

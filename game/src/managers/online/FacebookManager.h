@@ -50,6 +50,8 @@ private:
     void resumeLoadingFriends();
     void friendsReceived(const std::string& reply);
 
+    /// The ranking: each person once, with their newest distance, the longest first and no longer than a ranking
+    /// can use.
     std::vector<engine::Ref<PlumeoUserData>> m_friends;
     bool m_isFirstConnection = true;
     engine::Subscription m_friendsObservation;

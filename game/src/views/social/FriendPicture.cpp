@@ -37,8 +37,8 @@ void FriendPicture::showPictureOf(const PlumeoUserData& person, engine::Sprite* 
     }
     if (url.empty()) return;
 
-    if (const auto cached = engine::readFile(engine::Files::shared().getWritableFolder() / fileName)) {
-        show(engine::Picture::decode(*cached).value_or(engine::Picture()));
+    if (const auto cached = qv::QVImageDownloader::readStored(engine::Files::shared().getWritableFolder() / fileName)) {
+        show(*cached);
     } else {
         engine::make<qv::QVImageDownloader>(this, url, fileName)->start();
     }

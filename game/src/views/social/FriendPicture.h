@@ -11,8 +11,8 @@ namespace plumeo {
 
 class PlumeoUserData;
 
-/// The part of a view that puts a friend's picture into a sprite, from the cache file or else from a download.
-/// A download keeps the view alive until it has reported.
+/// The part of a view that puts a friend's picture into a sprite, from the cache file or else from a download, which
+/// also replaces a cache file that holds no sound picture. A download keeps the view alive until it has reported.
 class FriendPicture : public qv::QVImageDownloaderDelegate {
 public:
     /// Ignores the picture of a friend who is no longer the one shown.
