@@ -36,7 +36,6 @@ constexpr const char* kLives = "lives";
 constexpr const char* kLifeTime = "life_time";
 constexpr const char* kState = "state";
 constexpr const char* kProgress = "progress";
-
 constexpr const char* kStarsPaid = "stars_paid";
 
 constexpr int kHighestWeek = 54;
