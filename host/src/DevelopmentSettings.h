@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "framework/src/network/cloud/QVCloudUserDataDocument.h"
 #include "framework/src/platform/Settings.h"
 
 namespace host {
@@ -19,7 +20,8 @@ inline constexpr char kLoopbackHost[] = "127.0.0.1:8642";
 inline constexpr DevelopmentSetting kDevelopmentSettings[] = {
     {"PLUMEO_SAVE_KEY", &qv::Settings::saveKey, "plumeo-development-save-key/plumeo-development-save-key/plumeo-"},
     {"PLUMEO_QUEUE_KEY", &qv::Settings::queueKey, "2718281828"},
-    {"PLUMEO_DEFAULT_DOCUMENT_KEY", &qv::Settings::defaultDocumentKey, "314159265"},
+    {"PLUMEO_DEFAULT_DOCUMENT_KEY", &qv::Settings::defaultDocumentKey,
+     qv::QVCloudUserDataDocument::kDefaultUserDataDocumentFileKey},
     {"PLUMEO_APP_KEY", &qv::Settings::appKey, "PlumeoDevelopmentKey0001"},
     {"PLUMEO_SIGNING_SECRET", &qv::Settings::signingSecret,
      "DevelopmentSigningSecret0NotForProductionDevelopmentSigningSecre"

@@ -80,5 +80,11 @@ TEST(Settings, AVariableOverridesItsOwnSettingAndNoOther) {
     }
 }
 
+TEST(Settings, TheDefaultDocumentIsKeyedByItsConstantUnlessAVariableSaysOtherwise) {
+    unsetenv("PLUMEO_DEFAULT_DOCUMENT_KEY");
+    EXPECT_EQ(loadSettings().defaultDocumentKey, qv::QVCloudUserDataDocument::kDefaultUserDataDocumentFileKey);
+    EXPECT_THAT(qv::QVCloudUserDataDocument::kDefaultUserDataDocumentFileKey, testing::MatchesRegex("[0-9]{9}"));
+}
+
 }  // namespace
 }  // namespace host

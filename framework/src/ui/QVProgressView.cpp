@@ -7,15 +7,11 @@
 #include "engine/src/scene/Sprite.h"
 
 namespace qv {
-namespace {
-
-constexpr float kDefaultSeconds = 1;
-
-}  // namespace
 
 bool QVProgressView::init() {
     m_bgColor = kDefaultBgColor;
     m_fillingColor = kDefaultFillingColor;
+    m_duration = kDefaultSeconds;
     return true;
 }
 
@@ -36,19 +32,23 @@ bool QVProgressView::initWithBackgroundAndFilling(float maxValue, const std::str
 }
 
 void QVProgressView::updateProgressionWitAnimation(float value, bool animated) {
+    m_isAnimated = animated;
+    if (!m_filling) return;
+    // The animation under way would otherwise overwrite this newer value as it went on.
+    const bool cutsAnAnimation = m_filling->getNumberOfRunningActions() > 0;
+    m_filling->stopAllActions();
     if (animated) {
-        updateProgressionWithDuration(value, kDefaultSeconds);
-    } else if (m_filling) {
-        m_filling->stopAllActions();
-        m_filling->setScaleX(getScaleProgression(value));
+        m_filling->runAction(engine::sequence({engine::scaleTo(m_duration, getScaleProgression(value), 1),
+                                               engine::call([this] { progressViewFinished(); })}));
+        return;
     }
+    m_filling->setScaleX(getScaleProgression(value));
+    if (cutsAnAnimation) progressViewFinished();
 }
 
 void QVProgressView::updateProgressionWithDuration(float value, float duration) {
-    if (!m_filling) return;
-    m_filling->stopAllActions();
-    m_filling->runAction(engine::sequence(
-        {engine::scaleTo(duration, getScaleProgression(value), 1), engine::call([this] { progressViewFinished(); })}));
+    m_duration = duration;
+    updateProgressionWitAnimation(value, true);
 }
 
 float QVProgressView::getScaleProgression(float value) const {
@@ -69,7 +69,8 @@ void QVProgressView::drawProgressionView(engine::Node* background, engine::Node*
 }
 
 void QVProgressView::progressViewFinished() {
-    if (m_delegate) m_delegate->onProgressViewFinished(this, true);
+    m_duration = kDefaultSeconds;
+    if (m_delegate) m_delegate->onProgressViewFinished(this, m_isAnimated);
 }
 
 }  // namespace qv

@@ -19,7 +19,7 @@ protected:
 /// A bar whose filling stretches over its background from the left edge. It starts empty.
 class QVProgressView : public engine::Node {
 public:
-    /// Restores the default colours.
+    /// Restores the default colours and duration.
     bool init();
     /// Draws two colour layers of the node's content size, which must be set first.
     bool initWithBackgroundAndFilling(float maxValue, engine::ColorA background, engine::ColorA filling);
@@ -27,9 +27,11 @@ public:
     bool initWithBackgroundAndFilling(float maxValue, const std::string& backgroundPath,
                                       const std::string& fillingPath);
 
-    /// An animated update takes a second, and then tells the listener. Any update ends the animation under way.
+    /// An animated update takes the duration, and then tells the listener. Any update ends the animation under way;
+    /// one at once tells the listener then, as not animated.
     void updateProgressionWitAnimation(float value, bool animated);
-    /// An animated update of `duration` seconds.
+    /// Sets the duration, which goes back to a second once an animation finishes, and updates with animation. So an
+    /// animated update that replaces this one before its end takes as long.
     void updateProgressionWithDuration(float value, float duration);
     /// From 0 to 1; 0 for a bar whose maximum is 0.
     float getScaleProgression(float value) const;
@@ -45,11 +47,14 @@ public:
 private:
     static constexpr engine::ColorA kDefaultBgColor = {166, 166, 166, 255};
     static constexpr engine::ColorA kDefaultFillingColor = {255, 255, 255, 255};
+    static constexpr float kDefaultSeconds = 1;
 
     void drawProgressionView(engine::Node* background, engine::Node* filling);
     void progressViewFinished();
 
+    bool m_isAnimated = false;  ///< Whether the last update was.
     float m_maxValue = 0;
+    float m_duration = kDefaultSeconds;  ///< Of the next animated update.
     engine::Ref<engine::Node> m_background;
     engine::Ref<engine::Node> m_filling;
     engine::ColorA m_bgColor = kDefaultBgColor;

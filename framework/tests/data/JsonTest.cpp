@@ -64,5 +64,13 @@ TEST_F(JsonReading, TheContainerParserGivesNoRootForJunkOrAMissingFile) {
     EXPECT_FALSE(QVJsonParser::parseFile("no-such-file.json"));
 }
 
+TEST_F(JsonReading, TheContainerParserGivesNoRootForEndlessNesting) {
+    const auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    EXPECT_TRUE(QVJsonParser::parse(nested(100)));
+    for (const std::string& text : {nested(100000), std::string(100000, '['), "{\"a\": " + nested(5000) + "}"}) {
+        EXPECT_FALSE(QVJsonParser::parse(text));
+    }
+}
+
 }  // namespace
 }  // namespace qv

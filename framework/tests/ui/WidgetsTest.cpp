@@ -27,7 +27,9 @@ protected:
 
     void onPopupClose(QVPopup*) override { m_events.push_back("close"); }
     void onCheckBoxClicked(QVCheckBox* box) override { m_events.push_back(box->isChecked() ? "checked" : "unchecked"); }
-    void onProgressViewFinished(QVProgressView*, bool) override { m_events.push_back("filled"); }
+    void onProgressViewFinished(QVProgressView*, bool animated) override {
+        m_events.push_back(animated ? "filled" : "set");
+    }
     void onTransitionAnimationMiddle(QVTransitionAnimation*, const std::string& name) override {
         m_events.push_back("middle of " + name);
     }
@@ -140,7 +142,7 @@ TEST_F(Widgets, AProgressBarFillsFromTheLeftAndIsEmptyWithoutAMaximum) {
     }
 }
 
-TEST_F(Widgets, AProgressBarEndsOnItsLatestUpdate) {
+TEST_F(Widgets, AProgressBarEndsOnItsLatestUpdateAndKeepsAGivenDurationUntilAnAnimationEnds) {
     auto* bar = show<QVProgressView>();
     bar->initWithBackgroundAndFilling(10, "indicator_page_off.png", "indicator_page_on.png");
     bar->setDelegate(this);
@@ -150,10 +152,24 @@ TEST_F(Widgets, AProgressBarEndsOnItsLatestUpdate) {
     runSeconds(1);
     EXPECT_NEAR(filling->getScaleX(), 0.25, 0.02);
     bar->updateProgressionWitAnimation(5, true);
-    runSeconds(1.1f);
+    runSeconds(3.9f);
+    EXPECT_THAT(m_events, testing::IsEmpty());
+    runSeconds(0.2f);
     EXPECT_THAT(m_events, ElementsAre("filled"));
-    runSeconds(3);
     EXPECT_FLOAT_EQ(filling->getScaleX(), 0.5f);
+
+    bar->updateProgressionWitAnimation(10, true);
+    runSeconds(1.1f);
+    EXPECT_THAT(m_events, ElementsAre("filled", "filled"));
+
+    bar->updateProgressionWitAnimation(0, true);
+    runSeconds(0.5f);
+    bar->updateProgressionWitAnimation(2, false);
+    EXPECT_THAT(m_events, ElementsAre("filled", "filled", "set"));
+    runSeconds(1);
+    bar->updateProgressionWitAnimation(3, false);
+    EXPECT_FLOAT_EQ(filling->getScaleX(), 0.3f);
+    EXPECT_EQ(m_events.size(), 3u);
 }
 
 TEST_F(Widgets, AFlipSwapsTheViewsHalfWayThoughNobodyHoldsIt) {

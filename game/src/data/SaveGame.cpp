@@ -1,5 +1,6 @@
 #include "game/src/data/SaveGame.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/src/core/Clock.h"
@@ -35,11 +36,13 @@ constexpr const char* kLives = "lives";
 constexpr const char* kLifeTime = "life_time";
 constexpr const char* kState = "state";
 constexpr const char* kProgress = "progress";
+constexpr const char* kStarsPaid = "stars_paid";
 
 constexpr int kHighestWeek = 54;
-/// A done mission has no use for its progress. Until it is validated, that counts down from here by each star paid.
-constexpr int kUnsettledProgress = -1;
 constexpr int kMostStarsPaid = 1000;
+/// Earlier saves marked a mission that had succeeded and was still to be validated as done, with this progress less
+/// one for each star paid.
+constexpr int kOldUnsettledProgress = -1;
 
 /// The member, if it is a number of that type between the bounds.
 template <class T = int>
@@ -48,6 +51,35 @@ std::optional<T> readNumber(const Json::Value& parent, std::string_view key, T m
     const std::optional<T> number = json::get<T>(parent, key);
     return number && *number >= min && *number <= max ? number : std::nullopt;
 }
+
+/// A mission's record in "mission_data". "state" and "progress" keep their meaning for every reader: a mission that has
+/// succeeded and is still to be validated is written as current, with a progress that meets its objective, so that a
+/// reader of those two alone pays it at the next check. "stars_paid", which such a reader ignores, tells this one that
+/// the mission has succeeded already and how many of its stars have been paid.
+struct MissionRecord {
+    static Json::Value encode(const SaveGameInfosMission& mission) {
+        Json::Value stored;
+        stored[kState] = mission.getState();
+        stored[kProgress] = std::max(mission.getProgress(), 0.f);
+        if (mission.getStarsPaid()) stored[kStarsPaid] = *mission.getStarsPaid();
+        return stored;
+    }
+
+    static std::optional<SaveGameInfosMission> decode(const Json::Value& stored) {
+        const std::optional<int> state = readNumber(stored, kState);
+        if (!state) return std::nullopt;
+        const float progress = readNumber<float>(stored, kProgress).value_or(0);
+        if (*state == Mission::MISSION_CURRENT) {
+            return SaveGameInfosMission(*state, progress, readNumber(stored, kStarsPaid, 0, kMostStarsPaid));
+        }
+        const auto oldMark =
+            readNumber(stored, kProgress, kOldUnsettledProgress - kMostStarsPaid, kOldUnsettledProgress);
+        if (*state == Mission::MISSION_DONE && oldMark) {
+            return SaveGameInfosMission(Mission::MISSION_CURRENT, 0, kOldUnsettledProgress - *oldMark);
+        }
+        return SaveGameInfosMission(*state, progress);
+    }
+};
 
 struct WeeklyBest {
     int score;
@@ -245,28 +277,15 @@ void SaveGame::saveLives(int lives, std::int64_t lifeTime) {
 }
 
 std::optional<SaveGameInfosMission> SaveGame::loadMission(int id) const {
-    const Json::Value& mission = json::object(m_sections[Missions], std::to_string(id));
-    const std::optional<int> state = readNumber(mission, kState);
-    if (!state) return std::nullopt;
-    const auto countdown = readNumber(mission, kProgress, kUnsettledProgress - kMostStarsPaid, kUnsettledProgress);
-    if (*state == Mission::MISSION_DONE && countdown)
-        return SaveGameInfosMission(*state, 0, kUnsettledProgress - *countdown);
-    return SaveGameInfosMission(*state, readNumber<float>(mission, kProgress).value_or(0));
+    return MissionRecord::decode(json::object(m_sections[Missions], std::to_string(id)));
 }
 
 void SaveGame::saveMission(int id, int state, float progress) {
-    writeMission(id, state, std::max(progress, 0.f));
+    saveMission(id, SaveGameInfosMission(state, progress));
 }
 
-void SaveGame::saveUnsettledMission(int id, int starsPaid) {
-    writeMission(id, Mission::MISSION_DONE, static_cast<float>(kUnsettledProgress - starsPaid));
-}
-
-void SaveGame::writeMission(int id, int state, float progress) {
-    Json::Value mission;
-    mission[kState] = state;
-    mission[kProgress] = progress;
-    write(Missions, {{std::to_string(id), mission}});
+void SaveGame::saveMission(int id, const SaveGameInfosMission& mission) {
+    write(Missions, {{std::to_string(id), MissionRecord::encode(mission)}});
 }
 
 }  // namespace plumeo

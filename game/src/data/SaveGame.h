@@ -65,8 +65,8 @@ public:
     void saveLives(int lives, std::int64_t lifeTime);
     std::optional<SaveGameInfosMission> loadMission(int id) const;
     void saveMission(int id, int state, float progress);
-    /// For a mission that has succeeded and is still to be validated.
-    void saveUnsettledMission(int id, int starsPaid);
+    /// Replaces the mission's record whole.
+    void saveMission(int id, const SaveGameInfosMission& mission);
 
     // The working copy of each section. Setting one changes neither the document nor the file.
     const Json::Value& getAccountData() const { return m_sections[Accounts]; }
@@ -92,7 +92,6 @@ private:
 
     /// Sets these members of the section, copies it into the document and saves.
     void write(Section section, const std::vector<Member>& members);
-    void writeMission(int id, int state, float progress);
 
     std::array<Json::Value, SectionCount> m_sections;
     int m_openTransactions = 0;

@@ -38,12 +38,13 @@ private:
 
 class SaveGameInfosMission {
 public:
+    /// With `starsPaid`, the mission is current and has succeeded: it is still to be validated.
     SaveGameInfosMission(int state, float progress, std::optional<int> starsPaid = {})
         : m_state(state), m_progress(progress), m_starsPaid(starsPaid) {}
 
     int getState() const { return m_state; }
     float getProgress() const { return m_progress; }
-    /// Only for a mission that has succeeded and is still to be validated.
+    /// Only for a mission that has succeeded and is still to be validated: the stars handed out so far.
     std::optional<int> getStarsPaid() const { return m_starsPaid; }
 
 private:

@@ -185,7 +185,8 @@ void Player::collide() {
 }
 
 void Player::bounce() {
-    if (m_state == PLAYER_SLIDING || m_state == PLAYER_ROLLING) return;
+    // A dead bird lies where it fell: the last frame of a run must not bounce it, sound or burst again.
+    if (m_state == PLAYER_SLIDING || m_state == PLAYER_ROLLING || m_state == PLAYER_DEAD) return;
 
     m_feathers->restart();
     setPositionY(game().getGroundPosition());

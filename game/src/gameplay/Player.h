@@ -47,7 +47,8 @@ public:
     void update(float dt) override;
     /// It has hit an obstacle.
     void collide();
-    /// It has reached the ground: it springs back up, or starts to slide when too little speed is left.
+    /// It has reached the ground: it springs back up, or starts to slide when too little speed is left. Nothing
+    /// happens to a bird that slides, rolls or is dead.
     void bounce();
     /// Turns it to follow its flight.
     void endUpdate();

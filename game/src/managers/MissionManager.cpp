@@ -37,7 +37,7 @@ void MissionManager::load(const SaveGame* save) {
 void MissionManager::loadMission(Mission* mission, const SaveGame* save) {
     const auto saved = save->loadMission(mission->getId());
     if (!saved) return;
-    if (saved->getState() == Mission::MISSION_CURRENT || saved->getStarsPaid()) {
+    if (saved->getState() == Mission::MISSION_CURRENT) {
         mission->select();
         mission->setProgress(saved->getProgress());
     } else if (saved->getState() == Mission::MISSION_DONE) {
@@ -54,7 +54,8 @@ void MissionManager::save(SaveGame* save) const {
 
 void MissionManager::saveMission(Mission* mission, SaveGame* save) const {
     if (isCurrent(mission) && mission->isSuccessful()) {
-        save->saveUnsettledMission(mission->getId(), mission->getStars()->getRemoved());
+        save->saveMission(mission->getId(), SaveGameInfosMission(Mission::MISSION_CURRENT, mission->getProgressAsDone(),
+                                                                 mission->getStars()->getRemoved()));
         return;
     }
     // No run outlasts the process, so neither does what counts within one.

@@ -90,7 +90,9 @@ TEST_F(PlayerTest, EveryDeathEndsTheRunWhateverTheBirdWasDoing) {
                 hit(killer);
             }
             EXPECT_EQ(bird().getState(), PLAYER_DYING);
+            const int bounces = countPlays("rebond");
             ASSERT_TRUE(runUntilOver(4 * 60));
+            EXPECT_EQ(countPlays("rebond"), bounces);
             EXPECT_EQ(game().getLastCollider(), killer);
             EXPECT_EQ(bird().isVisible(), killer == COLLIDER_NONE || killer == COLLIDER_SIGNAL);
         }

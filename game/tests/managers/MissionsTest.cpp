@@ -157,6 +157,44 @@ TEST_F(MissionsTest, ARestartAfterEveryStarNeitherLosesOneNorPaysOneTwice) {
     for (const Mission* mission : game().getCurrentMissions()) EXPECT_FALSE(mission->isSuccessful());
 }
 
+TEST_F(MissionsTest, AReaderOfStateAndProgressAlonePaysWhatAKillLeftUnsettled) {
+    bootWith();
+    report(MissionType::BOUNCES, 3);
+    game().payMissionStar(current(0));
+    game().earnMoney(1, MONEY_DIAMOND);
+    ASSERT_TRUE(game().buyMission(current(2)));
+
+    Json::Value save = readSave();
+    for (const char* id : {"1", "4"}) {
+        EXPECT_EQ(save["mission_data"][id]["state"], Mission::MISSION_CURRENT) << id;
+        save["mission_data"][id].removeMember("stars_paid");
+    }
+    EXPECT_EQ(save["mission_data"]["1"]["progress"].asFloat(), 3);
+    EXPECT_EQ(save["mission_data"]["4"]["progress"].asFloat(), 2);
+
+    // Such a reader cannot know of the star paid already, but it loses none.
+    pull(save);
+    game().checkMissions();
+    game().finishValidMissions();
+    EXPECT_EQ(game().getExperienceEarned(), 1 + 3 + 1);
+}
+
+TEST_F(MissionsTest, ASaveThatMarksAnUnsettledMissionByANegativeProgressStillLoads) {
+    writeSave(R"({"mission_data": {"1": {"state": 2, "progress": -3}, "2": {"state": 1, "progress": 4}}})");
+    bootWith();
+    EXPECT_THAT(currentIds(), ElementsAre(1, 2, 4));
+    EXPECT_TRUE(current(0)->isSuccessful());
+    EXPECT_EQ(current(0)->getStars()->getRealReward(), 1);
+    EXPECT_FALSE(current(1)->isSuccessful());
+    EXPECT_EQ(current(1)->getProgress(), 4);
+
+    game().saveMissions();
+    EXPECT_EQ(readSave()["mission_data"]["1"], jsonOf(R"({"state": 1, "progress": 3.0, "stars_paid": 2})"));
+    game().loadWithSaveGame();
+    EXPECT_TRUE(current(0)->isSuccessful());
+    EXPECT_EQ(current(0)->getStars()->getRealReward(), 1);
+}
+
 TEST_F(MissionsTest, ARunWithoutASuccessSavesTheProgressAndStartsOneGameMissionsOver) {
     bootWith();
     playRun(2, 1);

@@ -158,7 +158,7 @@ TEST_F(SaveGameTest, AValueOfTheWrongKindOrRangeCountsAsAbsent) {
         R"({"account_data": {"diamond": X, "plumeoCredit": X}, "item_data": {"bike_helmet": X},
             "game_data": {"lives": X, "life_time": X, "current_best_score": {"best_score": X, "week": X}},
             "consumable_data": {"super_vara": X}, "level_data": {"level": X, "experienceEarned": X},
-            "mission_data": {"1": {"state": 1, "progress": X}, "9": {"state": X}},
+            "mission_data": {"1": {"state": 1, "progress": X, "stars_paid": X}, "9": {"state": X}},
             "mobile_data": {"first_connection": X}, "cohortvisit_data": {"nbVisites": X, "date_register": X}})",
     };
     for (const char* wrong : {"\"1\"", "[1]", "{\"a\": 1}", "null", "-7", "1e300"}) {

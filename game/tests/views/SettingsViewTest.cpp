@@ -1,7 +1,5 @@
 #include "engine/src/audio/Audio.h"
 #include "engine/src/widgets/MenuItem.h"
-#include "framework/src/network/cloud/QVCloudUserDataDocument.h"
-#include "game/src/managers/online/PlumeoCloudConnector.h"
 #include "game/src/utils/Dictionaries.h"
 #include "game/tests/components/ComponentTest.h"
 
@@ -44,19 +42,26 @@ TEST_F(SettingsViewTest, EachSwitchFlipsItsOwnVolume) {
 
 TEST_F(SettingsViewTest, TheConnectionSwitchLogsInAndOutAndSaysWhoIsConnected) {
     screenAfter("pause");
-    press("facebookAction");
-    EXPECT_EQ(sentTo("facebook", "loginWithUI").back()["isWithUI"], true);
-    PlumeoCloudConnector::sharedConnector()->getUserDataDocument()->setNID("42");
-    logIn();
-    EXPECT_EQ(countOn(), 3);
-    EXPECT_TRUE(showsText(game().getUserName() + " 42"));
+    for (int login = 0; login < 2; ++login) {
+        SCOPED_TRACE(login);
+        press("facebookAction");
+        EXPECT_EQ(sentTo("facebook", "loginWithUI").back()["isWithUI"], true);
+        logIn();
+        runFrames();
+        // The network tells who logged in only after the login has succeeded.
+        answer("QVFacebookConnector::requestMeCallback",
+               jsonOf(R"({"result": "{\"id\": \"42\", \"name\": \"Robin\"}"})"));
+        runFrames();
+        EXPECT_EQ(countOn(), 3);
+        EXPECT_TRUE(showsText("Robin 42"));
 
-    press("facebookAction");
-    ASSERT_EQ(sentTo("facebook", "logout").size(), 1u);
-    answer("QVFacebookConnector::logoutCallback", sentTo("facebook", "logout").back());
-    runFrames();
-    EXPECT_EQ(countOn(), 2);
-    EXPECT_FALSE(showsText(game().getUserName() + " 42"));
+        press("facebookAction");
+        ASSERT_EQ(sentTo("facebook", "logout").size(), login + 1u);
+        answer("QVFacebookConnector::logoutCallback", sentTo("facebook", "logout").back());
+        runFrames();
+        EXPECT_EQ(countOn(), 2);
+        EXPECT_FALSE(showsText("Robin 42"));
+    }
 }
 
 TEST_F(SettingsViewTest, TheLinksOpenTheirPages) {

@@ -19,8 +19,10 @@ public:
     static constexpr char kZPIDKey[] = "ZPID";
     static constexpr char kDeviceKey[] = "device";
     static constexpr char kUserNameKey[] = "userName";
-    /// For a document that has no owner of its own. Its hash key is `Settings::defaultDocumentKey`.
+    /// For a document that has no owner of its own. The hash key in use is the setting `defaultDocumentKey`, which
+    /// the host sets to this key unless it is told another.
     static constexpr char kDefaultUserDataDocumentFileName[] = "QVCloudUserDataDocument";
+    static constexpr char kDefaultUserDataDocumentFileKey[] = "314159265";
 
     /// The framework must have started.
     QVCloudUserDataDocument(const std::string& fileName, const std::string& hashKey);

@@ -13,6 +13,10 @@ bool Mission::isOneGame() const {
     return static_cast<const MissionObjective*>(getObjective())->isOneGameMissionObjectif();
 }
 
+float Mission::getProgressAsDone() const {
+    return getObjective()->isComplete() ? getProgress() : getObjective()->getObjective();
+}
+
 std::string Mission::getDescriptionHUD() const {
     return qv::replace(m_description, "%d", std::to_string(getObjective()->getProgressNeed()));
 }

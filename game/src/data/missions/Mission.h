@@ -22,6 +22,8 @@ public:
     const std::string& getType() const { return getObjective()->getType(); }
     float getProgress() const { return getObjective()->getProgress(); }
     void setProgress(float progress) { getObjective()->setProgress(progress); }
+    /// The progress, or for a mission skipped short of its target, the target itself.
+    float getProgressAsDone() const;
 
     /// Whether the target must be reached within a single run.
     bool isOneGame() const;

@@ -7,6 +7,8 @@
 
 #include "engine/src/bridge/Bridge.h"
 #include "engine/src/core/Log.h"
+#include "engine/src/core/NotificationCenter.h"
+#include "engine/src/core/Scheduler.h"
 #include "framework/src/data/Json.h"
 #include "framework/src/network/facebook/QVFacebookConnector.h"
 #include "framework/src/platform/Settings.h"
@@ -104,7 +106,12 @@ std::vector<engine::Ref<PlumeoUserData>> merge(const std::vector<engine::Ref<Plu
 
 FacebookManager::FacebookManager()
     : m_friendsObservation(observeText(PlumeoCloudConnector::kGetFriendsNotification,
-                                       [this](const std::string& reply) { friendsReceived(reply); })) {
+                                       [this](const std::string& reply) { friendsReceived(reply); })),
+      // A login succeeds before the network tells who logged in, and the cloud client may hear of the new identity
+      // after this manager does: the screen shows it from the next frame.
+      m_identityObservation(engine::NotificationCenter::shared().observe(
+          qv::QVCloudConnector::kCheckForNIDChangeNotification,
+          [](engine::Object*) { engine::Scheduler::shared().post([] { ScreenManager::getInstance()->refresh(); }); })) {
     const auto answer = [this](const char* name, void (FacebookManager::*handler)()) {
         engine::Bridge::shared().addCallback(kCallbackGroup, name,
                                              [this, handler](engine::Dictionary*) { (this->*handler)(); });

@@ -18,7 +18,8 @@ struct UserSorter {
     }
 };
 
-/// The social session and the player's friends. Whenever either changes, the current screen is refreshed.
+/// The social session, the identity it gives and the player's friends. Whenever one changes, the current screen is
+/// refreshed.
 class FacebookManager {
 public:
     FacebookManager();
@@ -55,6 +56,7 @@ private:
     std::vector<engine::Ref<PlumeoUserData>> m_friends;
     bool m_isFirstConnection = true;
     engine::Subscription m_friendsObservation;
+    engine::Subscription m_identityObservation;
 };
 
 }  // namespace plumeo

@@ -2,6 +2,8 @@
 
 #include <rapidjson/document.h>
 
+#include <algorithm>
+
 #include "engine/src/core/Values.h"
 #include "engine/src/files/Files.h"
 #include "framework/src/utils/Strings.h"
@@ -14,7 +16,22 @@ using engine::Object;
 using engine::Ref;
 using engine::String;
 
+/// As deep as the reader of documents and replies goes. Parsing does not recurse, and the conversion recurses only
+/// this deep.
+constexpr int kDeepestNesting = 1000;
+
 Ref<Object> convert(const rapidjson::Value& value);
+
+bool isNestedDeeperThan(const rapidjson::Value& value, int levels) {
+    if (!value.IsArray() && !value.IsObject()) return false;
+    if (levels == 0) return true;
+    if (value.IsArray()) {
+        return std::ranges::any_of(value.GetArray(),
+                                   [levels](const auto& element) { return isNestedDeeperThan(element, levels - 1); });
+    }
+    return std::ranges::any_of(value.GetObject(),
+                               [levels](const auto& member) { return isNestedDeeperThan(member.value, levels - 1); });
+}
 
 std::string textOf(const rapidjson::Value& string) {
     return {string.GetString(), string.GetStringLength()};
@@ -51,6 +68,10 @@ Ref<Object> convert(const rapidjson::Value& value) {
     return convertScalar(value);
 }
 
+Ref<Object> convertWhole(const rapidjson::Value& root) {
+    return isNestedDeeperThan(root, kDeepestNesting) ? nullptr : convert(root);
+}
+
 }  // namespace
 
 Ref<Object> QVJsonParser::parseFile(const std::string& fileName) {
@@ -58,16 +79,16 @@ Ref<Object> QVJsonParser::parseFile(const std::string& fileName) {
     return text ? parse(*text) : nullptr;
 }
 
-// A text that does not parse leaves the document null, which converts to no object.
+// A text that does not parse leaves the document null, which converts to no object; so does one nested too deeply.
 
 Ref<Object> QVJsonParser::parse(const std::string& text) {
     rapidjson::Document document;
-    return convert(document.Parse(text.c_str()));
+    return convertWhole(document.Parse<rapidjson::kParseIterativeFlag>(text.c_str()));
 }
 
 Ref<Object> QVJsonParser::ParseInsitu(char* buffer) {
     rapidjson::Document document;
-    return convert(document.ParseInsitu(buffer));
+    return convertWhole(document.ParseInsitu<rapidjson::kParseIterativeFlag>(buffer));
 }
 
 }  // namespace qv

@@ -7,7 +7,8 @@
 namespace qv {
 
 /// Reads JSON into the engine's containers: objects become dictionaries, arrays become arrays, and every scalar
-/// becomes a string. A null, or an integer wider than 32 bits, is left out. Each answers null when there is no root.
+/// becomes a string. A null, or an integer wider than 32 bits, is left out. Each answers null when there is no root,
+/// and when the text nests arrays and objects more than a thousand deep.
 class QVJsonParser {
 public:
     QVJsonParser() = delete;
