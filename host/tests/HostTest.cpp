@@ -28,7 +28,7 @@ protected:
         RefusingApplication application;
         testing::internal::CaptureStderr();
         EXPECT_NE(runProgram({"plumeo"}, arguments, [&](const Options& options) { play(application, options); }), 0);
-        const std::string error = testing::internal::GetCapturedStderr();
+        std::string error = testing::internal::GetCapturedStderr();
         EXPECT_THAT(error, testing::MatchesRegex("plumeo: [^\n]+\n"));
         return error;
     }

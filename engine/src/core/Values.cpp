@@ -22,7 +22,7 @@ double Number::toDouble() const {
     return std::visit([](auto value) { return static_cast<double>(value); }, m_value);
 }
 
-std::string Dictionary::getString(std::string_view key, std::string fallback) const {
+std::string Dictionary::getString(std::string_view key, const std::string& fallback) const {
     const auto* text = get<String>(key);
     return text ? text->getValue() : fallback;
 }

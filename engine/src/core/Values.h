@@ -82,7 +82,7 @@ public:
         const auto entry = m_entries.find(key);
         return entry == m_entries.end() ? nullptr : dynamic_cast<T*>(entry->second.get());
     }
-    std::string getString(std::string_view key, std::string fallback = {}) const;
+    std::string getString(std::string_view key, const std::string& fallback = {}) const;
     /// Reads a `Bool`, or a `String` by its `toBool`.
     bool getBool(std::string_view key, bool fallback = false) const;
 

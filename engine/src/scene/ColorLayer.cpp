@@ -1,5 +1,7 @@
 #include "engine/src/scene/ColorLayer.h"
 
+#include <cmath>
+
 #include "engine/src/scene/Quads.h"
 #include "engine/src/scene/Stage.h"
 
@@ -29,7 +31,7 @@ void GradientLayer::draw(const DrawState& state) {
     for (std::size_t i = 0; i < quad.size(); ++i) {
         const float along = 0.5f + (kCorners[i].x * m_direction.x + kCorners[i].y * m_direction.y) / (2 * span);
         const auto mix = [along](float start, float end, float factor = 1) {
-            return static_cast<std::uint8_t>(std::lerp(start, end, along) * factor + 0.5f);
+            return static_cast<std::uint8_t>(std::lround(std::lerp(start, end, along) * factor));
         };
         quad[i].color = {mix(m_start.r, m_end.r), mix(m_start.g, m_end.g), mix(m_start.b, m_end.b),
                          mix(m_start.a, m_end.a, state.opacity)};

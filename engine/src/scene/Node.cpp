@@ -1,6 +1,7 @@
 #include "engine/src/scene/Node.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/src/actions/Action.h"
 #include "engine/src/render/Renderer.h"
@@ -238,7 +239,7 @@ void Node::visit(const DrawState& parent) {
 }
 
 ColorA Node::getTint(const DrawState& state) const {
-    return withAlpha(m_color, static_cast<std::uint8_t>(state.opacity * 255 + 0.5f));
+    return withAlpha(m_color, static_cast<std::uint8_t>(std::lround(state.opacity * 255)));
 }
 
 }  // namespace engine

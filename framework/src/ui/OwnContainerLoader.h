@@ -10,7 +10,7 @@ public:
     engine::Node* parsePropTypeLayoutFile(const std::string&, engine::LayoutReader&) override { return nullptr; }
 
     void onHandlePropTypeLayoutFile(engine::Node& node, const std::string& property, engine::Node* content) override {
-        if (property != "container") NodeLoader::onHandlePropTypeLayoutFile(node, property, content);
+        if (property != "container") ScrollViewLoader::onHandlePropTypeLayoutFile(node, property, content);
     }
 };
 

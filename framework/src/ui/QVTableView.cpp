@@ -142,7 +142,7 @@ Ref<QVIndexPath> QVTableView::__qvIndexFromOffset(Point point) {
 
 Ref<QVIndexPath> QVTableView::_qvIndexFromOffset(Point point) {
     const int rows = m_cellsPerSection.empty() ? countCells() : m_cellsPerSection[sectionFromOffset(point)];
-    const Ref<QVIndexPath> path = __qvIndexFromOffset(point);
+    Ref<QVIndexPath> path = __qvIndexFromOffset(point);
     path->row = std::min(path->row, rows - 1);
     return path;
 }

@@ -1,5 +1,7 @@
 #include "framework/tests/support/FrameworkTest.h"
 
+#include <utility>
+
 #include "framework/src/data/Json.h"
 #include "framework/src/platform/QVInitializer.h"
 #include "framework/src/platform/Settings.h"
@@ -68,10 +70,11 @@ FrameworkTest::~FrameworkTest() {
 }
 
 void FrameworkTest::scriptTarget(const std::string& target, engine::Bridge::Target host) {
-    engine::Bridge::shared().setTarget(target, [&sent = sentTo(target), host](const Json::Value& message) {
-        sent.push_back(message);
-        if (host) host(message);
-    });
+    engine::Bridge::shared().setTarget(target,
+                                       [&sent = sentTo(target), host = std::move(host)](const Json::Value& message) {
+                                           sent.push_back(message);
+                                           if (host) host(message);
+                                       });
 }
 
 std::vector<Json::Value> FrameworkTest::sentTo(const std::string& target, const std::string& method) {

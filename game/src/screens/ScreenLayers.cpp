@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/src/core/Log.h"
 #include "engine/src/scene/Layer.h"
 
 namespace plumeo {
@@ -10,6 +11,15 @@ ScreenLayers::ScreenLayers(engine::Node* scene, int id, bool isPopup) : Screen(i
 
 void ScreenLayers::add(ScreenLayerComponent* component) {
     if (component) m_components.emplace_back(component);
+}
+
+void ScreenLayers::addRegistered(ClassId type, std::string_view name) {
+    ScreenLayerComponent* component = LayerRepository::getInstance()->get(type);
+    if (!component) {
+        engine::logError("screen %i lists %.*s, which is not a registered component", getId(),
+                         static_cast<int>(name.size()), name.data());
+    }
+    add(component);
 }
 
 void ScreenLayers::display() {

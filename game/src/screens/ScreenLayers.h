@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "game/src/screens/LayerRepository.h"
@@ -22,10 +23,10 @@ public:
 
     /// A null component is ignored.
     void add(ScreenLayerComponent* component);
-    /// Adds the repository's component of each class, where it has one.
+    /// Adds the repository's component of each class. A class that is not registered is left out, with an error.
     template <class... Components>
     void add() {
-        (add(LayerRepository::getInstance()->get(classIdOf<Components>())), ...);
+        (addRegistered(classIdOf<Components>(), classNameOf<Components>()), ...);
     }
 
     void display() override;
@@ -36,6 +37,7 @@ public:
     void updateScreen(float dt) override;
 
 private:
+    void addRegistered(ClassId type, std::string_view name);
     template <class Visitor>
     void forEachWhileShown(Visitor visit);
     void finishAnimationLeave();

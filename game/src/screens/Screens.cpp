@@ -45,7 +45,6 @@ class SpecificNoEnergy;
 class SpecificPopupNoInternetComponent;
 class SpecificPopupShopComponent;
 class SpecificSettingsComponent;
-class SpecificWeekTournament;
 class SpriteCreditsEarned;
 class SpriteMissionStars;
 class SpriteNewRecord;
@@ -141,7 +140,8 @@ ScreenShop::ScreenShop(engine::Node* scene, int id) : ScreenLayers(scene, id, kF
 }
 
 ScreenWeekResult::ScreenWeekResult(engine::Node* scene, int id) : ScreenLayers(scene, id, kFullScreen) {
-    add<BackgroundBlueStar, EffectLight, ButtonNext, ButtonShare, SpecificWeekTournament>();
+    // The podium, SpecificWeekTournament, is not among the game's components, so the screen goes without it.
+    add<BackgroundBlueStar, EffectLight, ButtonNext, ButtonShare>();
 }
 
 }  // namespace plumeo

@@ -104,6 +104,11 @@ TEST_F(ScreenManagerTest, ASwitchWaitsForTheSlowestComponentAndRebuildsTheShared
     EXPECT_EQ(layers(), "Hs");
 }
 
+TEST_F(ScreenManagerTest, AScreenThatListsAnUnregisteredClassNamesItInOneErrorLine) {
+    EXPECT_THAT(m_errorLines,
+                testing::ElementsAre(testing::AllOf(testing::HasSubstr("screen 2"), testing::HasSubstr("Probe<'u'>"))));
+}
+
 TEST_F(ScreenManagerTest, RequestsThatLeadNowhereAreIgnored) {
     m_screens.switchScreen<Shop>(true);
     m_screens.startScreen<Unknown>();

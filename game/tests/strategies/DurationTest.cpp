@@ -8,7 +8,7 @@ namespace {
 std::unique_ptr<SD> build(const char* name, const char* parameters) {
     pugi::xml_document document;
     document.load_string(parameters);
-    return SDFactory().get(name, document);
+    return SDFactory().get(name, document.root());
 }
 
 /// One mark for each active frame until the budget is over: '#' when the effects applied.

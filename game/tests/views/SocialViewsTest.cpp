@@ -36,7 +36,9 @@ protected:
     }
 
     struct ScreenWithPodium : ScreenWeekResult {
-        explicit ScreenWithPodium(engine::Node* scene) : ScreenWeekResult(scene, ScreenId::WeekResult) {}
+        explicit ScreenWithPodium(engine::Node* scene) : ScreenWeekResult(scene, ScreenId::WeekResult) {
+            add<SpecificWeekTournament>();
+        }
     };
 
     static engine::Node& block(int place) {

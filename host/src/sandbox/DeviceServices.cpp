@@ -35,7 +35,7 @@ std::string loadOrMakeIdentifier() {
 
     // Not the game's stream of chance: two devices that play the same seed are still two devices.
     std::random_device entropy;
-    const std::string identifier = qv::createWithFormat("%08x%08x%08x%08x", entropy(), entropy(), entropy(), entropy());
+    std::string identifier = qv::createWithFormat("%08x%08x%08x%08x", entropy(), entropy(), entropy(), entropy());
     engine::writeFileAtomically(path, identifier + '\n');
     return identifier;
 }

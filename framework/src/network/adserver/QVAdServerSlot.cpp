@@ -1,5 +1,7 @@
 #include "framework/src/network/adserver/QVAdServerSlot.h"
 
+#include <utility>
+
 #include "engine/src/core/Scheduler.h"
 #include "framework/src/data/Json.h"
 #include "framework/src/network/adserver/QVAdServerBannerAds.h"
@@ -167,7 +169,7 @@ void QVAdServerSlot::makeTextBannerAd(const Json::Value& description) {
 }
 
 void QVAdServerSlot::holdAd(engine::Ref<QVAdServerAd> ad, const Json::Value& description) {
-    m_cachedAd = ad->initWithJSON(description) ? ad : nullptr;
+    m_cachedAd = ad->initWithJSON(description) ? std::move(ad) : nullptr;
 }
 
 }  // namespace qv

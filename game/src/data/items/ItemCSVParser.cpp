@@ -46,7 +46,7 @@ engine::Ref<ItemShop> ItemCSVParser::getItem(int row, const ItemXMLParser& xml, 
     }
 
     const std::string& name = fields[Name];
-    const engine::Ref<ItemShop> item = createItem(leadingInt(fields[Id]), name);
+    engine::Ref<ItemShop> item = createItem(leadingInt(fields[Id]), name);
     item->setName(name);
     item->setTitle(translateFormat("ITEM_%s_TITLE", name));
     item->setDescription(translateFormat("ITEM_%s_DESCRIPTION", name));

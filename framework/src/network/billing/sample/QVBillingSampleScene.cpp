@@ -64,7 +64,8 @@ void QVBillingSampleScene::showProducts(const engine::Array& products) {
         auto* button = engine::make<QVBillingSampleProductButton>(product->getProductId(), purchase);
         addSamplePlate(button, kButtonSize, kRed, product->getTitle(), kProductFontSize);
         button->setAnchorPoint({0, 1});
-        button->setPosition(kButtonPitch.at(index / rows, rows - index % rows));
+        const int column = index / rows, row = rows - index % rows;
+        button->setPosition(kButtonPitch.at(column, row));
         m_menu->addChild(button);
     }
 }

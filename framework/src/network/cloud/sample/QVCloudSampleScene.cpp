@@ -111,7 +111,8 @@ void QVCloudSampleScene::addButtons() {
         auto* item = engine::make<engine::MenuItem>();
         item->setAction([action = button.action](Node*) { action(); }, button.name);
         item->setAnchorPoint({0, 1});
-        item->setPosition(kButtonPitch.at(index % kButtonsPerRow, -(index / kButtonsPerRow)) * QVDevice::getGLScale());
+        const int column = index % kButtonsPerRow, row = index / kButtonsPerRow;
+        item->setPosition(kButtonPitch.at(column, -row) * QVDevice::getGLScale());
         engine::ColorLayer* plate = addPlate(item, button.color, button.caption);
         menu->addChild(item);
         if (button.name == "login") {
