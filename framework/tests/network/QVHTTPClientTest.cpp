@@ -21,6 +21,10 @@ LoopbackServer::Reply route(const LoopbackServer::Request& request) {
     if (request.path == "/moved") return {"", 302, {{"Location", "/echo"}}};
     if (request.path == "/redirect") return {"", 302, {{"Location", request.headers.at("X-To")}}};
     if (request.path == "/login") return {"", 200, {{"Set-Cookie", "session=sesame; Max-Age=3600"}}};
+    if (request.path == "/bytes") {
+        return {.body = std::string(std::stoul(request.headers.at("X-Bytes")), 'b'),
+                .isChunked = request.headers.contains("X-Chunked")};
+    }
     return {request.method + ':' + request.body};
 }
 
@@ -117,6 +121,29 @@ TEST_F(HTTPClient, OnlyStatus200SucceedsAndEachResponseHasItsOwnError) {
         EXPECT_EQ(response.isSucceed(), status == 200);
         EXPECT_EQ(response.getResponseData(), body);
         EXPECT_EQ(!response.getErrorBuffer().empty(), hasError);
+    }
+}
+
+TEST_F(HTTPClient, ABodyPastItsLimitFailsAndNoneOfItComesBack) {
+    constexpr size_t kLimit = 100'000;
+    const struct {
+        size_t limit;
+        size_t bytes;
+        bool isChunked;
+    } cases[] = {
+        {kLimit, kLimit, false},    {kLimit, kLimit, true},      {kLimit, kLimit + 1, false},
+        {kLimit, kLimit + 1, true}, {kLimit, 20 * kLimit, true}, {0, 3 * kLimit, true},
+    };
+    for (const auto& [limit, bytes, isChunked] : cases) {
+        SCOPED_TRACE(testing::Message() << bytes << (isChunked ? " chunked" : ""));
+        const auto request = makeRequest("/bytes");
+        request->setMaxResponseSize(limit);
+        request->setHeaders({"X-Bytes: " + std::to_string(bytes), isChunked ? "X-Chunked: 1" : "X-Plain: 1"});
+        QVHTTPResponse& response = fetch(request);
+        const bool fits = limit == 0 || bytes <= limit;
+        EXPECT_EQ(response.isSucceed(), fits);
+        EXPECT_EQ(response.getResponseData().size(), fits ? bytes : 0);
+        EXPECT_EQ(response.getErrorBuffer(), fits ? "" : "The response is longer than 100000 bytes");
     }
 }
 

@@ -24,11 +24,13 @@ public:
         std::vector<std::string> headers;
         std::string body;
         std::string cookiesFilePath;
-        long connectTimeout;    ///< Seconds.
-        long transferTimeout;   ///< Seconds.
-        std::int64_t throttle;  ///< Bytes per second; 0 for no limit.
+        long connectTimeout;          ///< Seconds.
+        long transferTimeout;         ///< Seconds.
+        std::int64_t throttle;        ///< Bytes per second; 0 for no limit.
+        std::size_t maxResponseSize;  ///< Bytes of body; 0 for no limit.
     };
 
+    /// A body that passed its limit is dropped whole, and the result fails.
     struct Result {
         bool succeeded = false;
         int status = QVHTTPResponse::kNoStatus;
