@@ -174,6 +174,39 @@ TEST_F(HTTPClient, ACookieSurvivesARestartAndIsNeverPrinted) {
     EXPECT_THAT(testing::internal::GetCapturedStdout(), AllOf(HasSubstr("session"), Not(HasSubstr("sesame"))));
 }
 
+/// Sets or, for null, removes environment variables, and puts back what was there before.
+class Environment {
+public:
+    explicit Environment(std::initializer_list<std::pair<const char*, const char*>> variables) {
+        for (const auto& [name, value] : variables) {
+            const char* before = std::getenv(name);
+            m_saved.emplace_back(name, before ? std::optional<std::string>(before) : std::nullopt);
+            value ? setenv(name, value, 1) : unsetenv(name);
+        }
+    }
+    ~Environment() {
+        for (const auto& [name, value] : m_saved) value ? setenv(name, value->c_str(), 1) : unsetenv(name);
+    }
+
+private:
+    std::vector<std::pair<const char*, std::optional<std::string>>> m_saved;
+};
+
+TEST_F(HTTPClient, LoopbackIsReachedDirectlyAndOtherHostsThroughTheUsersProxy) {
+    const LoopbackServer proxy{
+        [](const LoopbackServer::Request& request) { return LoopbackServer::Reply{"proxied " + request.target}; }};
+    const std::string address = proxy.getUrl("/");
+    const Environment environment{{"http_proxy", address.c_str()},
+                                  {"HTTP_PROXY", address.c_str()},
+                                  {"ALL_PROXY", address.c_str()},
+                                  {"no_proxy", nullptr},
+                                  {"NO_PROXY", nullptr}};
+    QVHTTPClient::destroyInstance();
+
+    EXPECT_EQ(fetch(makeRequest("/echo")).getResponseData(), "GET:");
+    EXPECT_EQ(fetch(makeRequest("http://plumeo.invalid/page")).getResponseData(), "proxied http://plumeo.invalid/page");
+}
+
 /// The server never answers, so a client that waited for its transfer would be ended by the alarm.
 TEST_F(HTTPClient, TheProcessExitsCleanlyInMidTransfer) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");

@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace qv {
 
@@ -13,6 +14,8 @@ constexpr long kMaxRedirects = 20;
 constexpr int kPollMilliseconds = 1000;
 /// Addresses come from servers, and libcurl would as gladly read the player's disk.
 constexpr const char* kAllowedProtocols = "http,https";
+/// Reached directly whatever the proxy settings say, since no proxy can reach this machine's own services.
+constexpr const char* kLoopbackHosts = "localhost,127.0.0.0/8,::1";
 
 using HeaderList = std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)>;
 
@@ -35,6 +38,15 @@ size_t writeData(char* bytes, size_t size, size_t count, void* destination) {
     return length;
 }
 
+/// The user's exceptions to the proxy, which libcurl would otherwise read itself, and loopback.
+std::string makeNoProxyList() {
+    const char* exceptions = std::getenv("no_proxy");
+    if (!exceptions || !*exceptions) exceptions = std::getenv("NO_PROXY");
+    const std::string list = exceptions ? exceptions : "";
+    if (list == "*") return list;
+    return list.empty() ? kLoopbackHosts : list + ',' + kLoopbackHosts;
+}
+
 HeaderList makeHeaderList(const std::vector<std::string>& lines) {
     curl_slist* list = nullptr;
     for (const std::string& line : lines) {
@@ -44,7 +56,8 @@ HeaderList makeHeaderList(const std::vector<std::string>& lines) {
 }
 
 /// Answers the first refusal, if any.
-CURLcode configureCURL(CURL* curl, const QVHTTPWorker::Task& task, curl_slist* headers, Sink& sink, char* error) {
+CURLcode configureCURL(CURL* curl, const QVHTTPWorker::Task& task, curl_slist* headers, Sink& sink,
+                       const std::string& noProxy, char* error) {
     CURLcode code = curl ? CURLE_OK : CURLE_FAILED_INIT;
     const auto set = [&](CURLoption option, auto value) {
         if (code == CURLE_OK) code = curl_easy_setopt(curl, option, value);
@@ -58,6 +71,7 @@ CURLcode configureCURL(CURL* curl, const QVHTTPWorker::Task& task, curl_slist* h
     set(CURLOPT_QUICK_EXIT, 1L);
     set(CURLOPT_PROTOCOLS_STR, kAllowedProtocols);
     set(CURLOPT_REDIR_PROTOCOLS_STR, kAllowedProtocols);
+    set(CURLOPT_NOPROXY, noProxy.c_str());
     set(CURLOPT_HTTPHEADER, headers);
     set(CURLOPT_URL, task.url.c_str());
     set(CURLOPT_WRITEFUNCTION, writeData);
@@ -80,7 +94,8 @@ CURLcode configureCURL(CURL* curl, const QVHTTPWorker::Task& task, curl_slist* h
 
 }  // namespace
 
-QVHTTPWorker::QVHTTPWorker() : m_multi(curl_multi_init(), curl_multi_cleanup), m_thread([this] { run(); }) {}
+QVHTTPWorker::QVHTTPWorker()
+    : m_multi(curl_multi_init(), curl_multi_cleanup), m_noProxy(makeNoProxyList()), m_thread([this] { run(); }) {}
 
 QVHTTPWorker::~QVHTTPWorker() {
     {
@@ -131,7 +146,7 @@ QVHTTPWorker::Result QVHTTPWorker::transfer(const Task& task) {
     const HeaderList headers = makeHeaderList(task.headers);
     const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
     Sink sink{.body = result.body, .limit = task.maxResponseSize};
-    CURLcode code = configureCURL(curl.get(), task, headers.get(), sink, error);
+    CURLcode code = configureCURL(curl.get(), task, headers.get(), sink, m_noProxy, error);
     if (code == CURLE_OK) code = static_cast<CURLcode>(perform(curl.get()));
     if (sink.isOverLimit || code == CURLE_FILESIZE_EXCEEDED) {
         code = CURLE_FILESIZE_EXCEEDED;

@@ -56,6 +56,8 @@ private:
 
     /// A libcurl multi handle, because only that kind can be woken in mid-transfer.
     std::shared_ptr<void> m_multi;
+    /// Read from the environment once, on the thread that makes the worker.
+    const std::string m_noProxy;
     std::mutex m_mutex;
     std::condition_variable m_wake;
     std::deque<Task> m_tasks;
