@@ -78,8 +78,6 @@ CURLcode configureCURL(CURL* curl, const QVHTTPWorker::Task& task, curl_slist* h
     set(CURLOPT_WRITEDATA, &sink);
     // Refuses at once a body whose announced length is already too long.
     if (task.maxResponseSize > 0) set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(task.maxResponseSize));
-    set(CURLOPT_COOKIEFILE, task.cookiesFilePath.c_str());
-    set(CURLOPT_COOKIEJAR, task.cookiesFilePath.c_str());
     // The multi handle would keep the connection, and hold a thread of the server's for nothing.
     set(CURLOPT_FORBID_REUSE, 1L);
     if (task.type == QVHTTPRequest::kHttpGet) {
@@ -147,7 +145,12 @@ QVHTTPWorker::Result QVHTTPWorker::transfer(const Task& task) {
     const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
     Sink sink{.body = result.body, .limit = task.maxResponseSize};
     CURLcode code = configureCURL(curl.get(), task, headers.get(), sink, m_noProxy, error);
-    if (code == CURLE_OK) code = static_cast<CURLcode>(perform(curl.get()));
+    if (code == CURLE_OK) {
+        if (!m_cookies || m_cookies->getPath() != task.cookiesFilePath) m_cookies.emplace(task.cookiesFilePath);
+        m_cookies->lend(curl.get());
+        code = static_cast<CURLcode>(perform(curl.get()));
+        m_cookies->takeBack(curl.get());
+    }
     if (sink.isOverLimit || code == CURLE_FILESIZE_EXCEEDED) {
         code = CURLE_FILESIZE_EXCEEDED;
         std::string().swap(result.body);

@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "framework/src/network/client/QVHTTPCookieJar.h"
 #include "framework/src/network/client/QVHTTPResponse.h"
 
 namespace qv {
@@ -58,6 +59,8 @@ private:
     std::shared_ptr<void> m_multi;
     /// Read from the environment once, on the thread that makes the worker.
     const std::string m_noProxy;
+    /// Read on the worker's thread, at its first transfer.
+    std::optional<QVHTTPCookieJar> m_cookies;
     std::mutex m_mutex;
     std::condition_variable m_wake;
     std::deque<Task> m_tasks;
