@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "engine/src/files/Files.h"
+#include "framework/src/data/Json.h"
 #include "framework/src/data/QVSecureJSONDocument.h"
 #include "framework/src/network/cloud/QVCloudConnector.h"
 #include "framework/src/network/cloud/QVCloudRequestQueue.h"
@@ -12,8 +14,9 @@ using testing::ElementsAre;
 
 class CloudRequest : public FrameworkTest {
 protected:
-    static QVCloudRequest requestOf(const std::string& method, bool isSaved = false, bool isCallSaved = true) {
-        QVCloudCall call(method, jsonOf(R"({"n": 1})"));
+    static QVCloudRequest requestOf(const std::string& method, bool isSaved = false, bool isCallSaved = true,
+                                    const Json::Value& params = jsonOf(R"({"n": 1})")) {
+        QVCloudCall call(method, params);
         call.setIsSaved(isCallSaved);
         return QVCloudConnector::createRequest(call, isSaved);
     }
@@ -98,6 +101,52 @@ TEST_F(CloudRequest, ADamagedFileGivesWhatIsSoundInIt) {
     ASSERT_TRUE(m_queue.load());
     EXPECT_EQ(m_queue.getSize(), 1u);
     EXPECT_EQ(m_queue.getNextRequest()->getFormattedRequestData(), "method=sound");
+}
+
+TEST_F(CloudRequest, TheFileKeepsTheOldestSavedRequestsThatFitAndTheQueueKeepsThemAll) {
+    const struct {
+        size_t count;
+        size_t dataBytes;
+        size_t kept;
+    } cases[] = {
+        {QVCloudRequestQueue::kMaxSavedRequests + 5, 10, QVCloudRequestQueue::kMaxSavedRequests},
+        {3, QVCloudRequestQueue::kMaxSavedBytes * 4 / 10, 2},
+    };
+    for (const auto& [count, dataBytes, kept] : cases) {
+        SCOPED_TRACE(count);
+        QVCloudRequestQueue queue("bounded", "key");
+        for (size_t i = 0; i < count; ++i) {
+            queue.addRequest(
+                requestOf(std::to_string(i), true, true, json::objectOf({{"data", std::string(dataBytes, 'd')}})));
+        }
+        EXPECT_EQ(queue.getSize(), count);
+        QVCloudRequestQueue reloaded("bounded", "key");
+        ASSERT_TRUE(reloaded.load());
+        const std::vector<std::string> methods = drain(reloaded);
+        ASSERT_EQ(methods.size(), kept);
+        EXPECT_EQ(methods.back(), std::to_string(kept - 1));
+        EXPECT_EQ(drain(queue).size(), count);
+        std::filesystem::remove(m_folder / "bounded");
+    }
+}
+
+TEST_F(CloudRequest, AFileTooLargeIsSetAsideAndANewOneBegins) {
+    QVSecureJSONDocument file("queue", "key");
+    *file.getDocument() = jsonOf(R"({"queue": [{"calls": [{"method": "huge"}]}]})");
+    (*file.getDocument())["queue"][0]["calls"][0]["params"]["data"] =
+        std::string(QVCloudRequestQueue::kMaxFileBytes, 'd');
+    file.save();
+    const std::optional<std::string> bytes = engine::readFile(m_folder / "queue");
+
+    EXPECT_FALSE(m_queue.load());
+    EXPECT_EQ(m_queue.getSize(), 0u);
+    EXPECT_EQ(engine::readFile(m_folder / "queue.damaged"), bytes);
+    EXPECT_EQ(countLogLines("is damaged"), 1);
+
+    m_queue.addRequest(requestOf("next", true));
+    QVCloudRequestQueue reloaded("queue", "key");
+    ASSERT_TRUE(reloaded.load());
+    EXPECT_THAT(drain(reloaded), ElementsAre("next"));
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include "framework/src/network/cloud/QVCloudRequestQueue.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "engine/src/core/Clock.h"
+#include "engine/src/core/Log.h"
+#include "engine/src/files/Files.h"
 #include "framework/src/data/Json.h"
 #include "framework/src/data/QVSecureJSONDocument.h"
 #include "framework/src/network/cloud/QVCloudConnector.h"
@@ -73,11 +76,19 @@ const char* boolToString(bool value) {
 
 QVCloudRequestQueue::QVCloudRequestQueue(const std::string& fileName, const std::string& key)
     : m_lastCallStamp(static_cast<int>(static_cast<std::int64_t>(engine::wallTime()))),
+      m_path(engine::Files::shared().getWritableFolder() / fileName),
       m_document(std::make_unique<QVSecureJSONDocument>(fileName, key)) {}
 
 QVCloudRequestQueue::~QVCloudRequestQueue() = default;
 
 bool QVCloudRequestQueue::load() {
+    std::error_code error;
+    if (const auto bytes = std::filesystem::file_size(m_path, error); !error && bytes > kMaxFileBytes) {
+        const std::string aside = m_path + ".damaged";
+        std::filesystem::rename(m_path, aside, error);
+        if (!error) engine::logError("%s is damaged; it is kept as %s", m_path.c_str(), aside.c_str());
+        return false;
+    }
     if (!m_document->load()) return false;
     int number = 0;
     for (const Json::Value& entry : json::array(*m_document->getDocument(), "queue")) {
@@ -90,8 +101,13 @@ bool QVCloudRequestQueue::load() {
 
 bool QVCloudRequestQueue::save() {
     Json::Value& entries = json::makeObject(*m_document->getDocument())["queue"] = Json::arrayValue;
+    std::size_t bytes = 0;
     for (const QVCloudRequest& request : m_requests) {
-        if (Json::Value entry = writeRequest(request); !entry.isNull()) entries.append(std::move(entry));
+        Json::Value entry = writeRequest(request);
+        if (entry.isNull()) continue;
+        bytes += json::compact(entry).size();
+        if (entries.size() == kMaxSavedRequests || bytes > kMaxSavedBytes) break;
+        entries.append(std::move(entry));
     }
     m_document->setIsDataSavedAsBinary(true);
     return m_document->save();

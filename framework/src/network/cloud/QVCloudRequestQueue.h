@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <list>
 #include <memory>
@@ -14,15 +15,26 @@ class QVSecureJSONDocument;
 const char* boolToString(bool value);
 
 /// The requests that wait for the service, handed out one at a time. Every change that concerns a saved request
-/// rewrites the queue file. A request that has been handed out stays at the head, and at its address, until finished.
+/// rewrites the queue file, on the main thread, so the file is kept small: it holds the oldest saved requests, as many
+/// as fit in `kMaxSavedRequests` and `kMaxSavedBytes`, and a file larger than `kMaxFileBytes` is damaged, set aside
+/// and not read. The later requests still go out, but do not outlive the session. A request that has been handed out
+/// stays at the head, and at its address, until finished.
 class QVCloudRequestQueue {
 public:
     using Predicate = std::function<bool(const QVCloudRequest&)>;
 
+    /// Far more than a player can leave waiting.
+    static constexpr std::size_t kMaxSavedRequests = 64;
+    /// Bytes of the saved requests as compact JSON. The file, indented, takes up to about twice as many.
+    static constexpr std::size_t kMaxSavedBytes = 16 * 1024;
+    /// Bytes.
+    static constexpr std::size_t kMaxFileBytes = 4 * kMaxSavedBytes;
+
     QVCloudRequestQueue(const std::string& fileName, const std::string& key);
     ~QVCloudRequestQueue();
 
-    /// Appends the file's requests; false when there is no file.
+    /// Appends the file's requests; false when there is no file, or it was too large and has been moved to
+    /// "<name>.damaged".
     bool load();
     bool save();
 
@@ -58,6 +70,7 @@ private:
     bool m_isPaused = false;
     int m_lastCallStamp;
     std::list<QVCloudRequest> m_requests;
+    std::string m_path;
     std::unique_ptr<QVSecureJSONDocument> m_document;
 };
 
