@@ -180,7 +180,7 @@ TEST_F(AdServer, JunkIsFollowedByAnotherFetchTenSecondsLater) {
     const std::string oversized = R"({"type": "banner", "image": ")" + m_server.getUrl("/80x50") + R"(", "note": ")" +
                                   std::string(65'536, 'x') + "\"}";
     for (const std::string_view junk :
-         {"<html>", "[1]", "7", R"({"type": 3})", R"({"type": "video"})", oversized.c_str()}) {
+         {oversized.c_str(), "<html>", "[1]", "7", R"({"type": 3})", R"({"type": "video"})"}) {
         EXPECT_THAT(takeRequests(), ElementsAre(kFetchPath)) << junk;
         reply(std::string(junk));
         wait(9);
