@@ -27,7 +27,7 @@ namespace qv {
 namespace {
 
 constexpr float kOfflineRetrySeconds = 1;
-/// Bytes. The largest real reply carries a whole save, which is a few tens of KiB.
+/// Bytes. The largest real reply carries a whole save, which is a few KiB.
 constexpr std::size_t kMaxReplyBytes = 512 * 1024;
 /// Bytes. Real tokens are a few dozen; a longer one is refused like a missing one.
 constexpr std::size_t kMaxTokenBytes = 4 * 1024;
