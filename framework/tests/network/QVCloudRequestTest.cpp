@@ -130,23 +130,39 @@ TEST_F(CloudRequest, TheFileKeepsTheOldestSavedRequestsThatFitAndTheQueueKeepsTh
     }
 }
 
-TEST_F(CloudRequest, AFileTooLargeIsSetAsideAndANewOneBegins) {
-    QVSecureJSONDocument file("queue", "key");
-    *file.getDocument() = jsonOf(R"({"queue": [{"calls": [{"method": "huge"}]}]})");
-    (*file.getDocument())["queue"][0]["calls"][0]["params"]["data"] =
-        std::string(QVCloudRequestQueue::kMaxFileBytes, 'd');
-    file.save();
-    const std::optional<std::string> bytes = engine::readFile(m_folder / "queue");
+TEST_F(CloudRequest, AFileThatHoldsTooMuchIsKeptAsideAndGivesWhatFits) {
+    const struct {
+        const char* name;
+        size_t count;
+        size_t dataBytes;
+        size_t loaded;
+    } cases[] = {
+        {"too many", QVCloudRequestQueue::kMaxSavedRequests + 1, 0, QVCloudRequestQueue::kMaxSavedRequests},
+        {"too large", 1, QVCloudRequestQueue::kMaxFileBytes, 0},
+    };
+    int errors = 0;
+    for (const auto& [name, count, dataBytes, loaded] : cases) {
+        SCOPED_TRACE(name);
+        QVSecureJSONDocument file("queue", "key");
+        Json::Value& entries = (*file.getDocument())["queue"] = Json::arrayValue;
+        for (size_t i = 0; i < count; ++i) {
+            entries.append(jsonOf(R"({"calls": [{"method": "m"}]})"))["calls"][0]["params"]["data"] =
+                std::string(dataBytes, 'd');
+        }
+        file.save();
+        const std::optional<std::string> bytes = engine::readFile(m_folder / "queue");
 
-    EXPECT_FALSE(m_queue.load());
-    EXPECT_EQ(m_queue.getSize(), 0u);
-    EXPECT_EQ(engine::readFile(m_folder / "queue.damaged"), bytes);
-    EXPECT_EQ(countLogLines("is damaged"), 1);
+        QVCloudRequestQueue queue("queue", "key");
+        EXPECT_EQ(queue.load(), loaded > 0);
+        EXPECT_EQ(queue.getSize(), loaded);
+        EXPECT_EQ(engine::readFile(m_folder / "queue.damaged"), bytes);
+        EXPECT_EQ(countLogLines("queue.damaged"), ++errors);
 
-    m_queue.addRequest(requestOf("next", true));
-    QVCloudRequestQueue reloaded("queue", "key");
-    ASSERT_TRUE(reloaded.load());
-    EXPECT_THAT(drain(reloaded), ElementsAre("next"));
+        queue.addRequest(requestOf("next", true));
+        QVCloudRequestQueue reloaded("queue", "key");
+        ASSERT_TRUE(reloaded.load());
+        EXPECT_EQ(reloaded.getSize(), std::min(loaded + 1, QVCloudRequestQueue::kMaxSavedRequests));
+    }
 }
 
 }  // namespace

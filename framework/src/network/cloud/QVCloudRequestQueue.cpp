@@ -56,6 +56,22 @@ Json::Value writeRequest(const QVCloudRequest& request) {
     return entry;
 }
 
+/// Measures the saved requests as the file writes them, so that loading keeps exactly what saving would.
+class FileBudget {
+public:
+    /// Counts `entry` and answers whether it still fits.
+    bool take(const Json::Value& entry) {
+        Json::Value file;
+        file["queue"].append(entry);
+        m_bytes += json::styled(file).size();
+        return ++m_count <= QVCloudRequestQueue::kMaxSavedRequests && m_bytes <= QVCloudRequestQueue::kMaxSavedBytes;
+    }
+
+private:
+    std::size_t m_count = 0;
+    std::size_t m_bytes = 0;
+};
+
 void logRequest(const QVCloudRequest& request, int number) {
     log("Request #%i", number);
     for (const StoredFlag& flag : kStoredFlags) log("\t%s:%s", flag.key, boolToString((request.*flag.get)()));
@@ -91,22 +107,35 @@ bool QVCloudRequestQueue::load() {
     }
     if (!m_document->load()) return false;
     int number = 0;
+    FileBudget budget;
     for (const Json::Value& entry : json::array(*m_document->getDocument(), "queue")) {
         QVCloudRequest request = readRequest(entry);
+        const bool isKept = !request.getCalls().empty();
+        if (isKept && !budget.take(writeRequest(request))) {
+            keepDamagedCopy();
+            break;
+        }
         if (QVCloudConnector::getIsLogEnabled()) logRequest(request, ++number);
-        if (!request.getCalls().empty()) m_requests.push_back(std::move(request));
+        if (isKept) m_requests.push_back(std::move(request));
     }
     return true;
 }
 
+void QVCloudRequestQueue::keepDamagedCopy() const {
+    const std::string copy = m_path + ".damaged";
+    const std::optional<std::string> bytes = engine::readFile(m_path);
+    if (bytes && engine::writeFileAtomically(copy, *bytes)) {
+        engine::logError("%s holds more than it may; a copy is kept as %s", m_path.c_str(), copy.c_str());
+    }
+}
+
 bool QVCloudRequestQueue::save() {
     Json::Value& entries = json::makeObject(*m_document->getDocument())["queue"] = Json::arrayValue;
-    std::size_t bytes = 0;
+    FileBudget budget;
     for (const QVCloudRequest& request : m_requests) {
         Json::Value entry = writeRequest(request);
         if (entry.isNull()) continue;
-        bytes += json::compact(entry).size();
-        if (entries.size() == kMaxSavedRequests || bytes > kMaxSavedBytes) break;
+        if (!budget.take(entry)) break;
         entries.append(std::move(entry));
     }
     m_document->setIsDataSavedAsBinary(true);

@@ -16,19 +16,20 @@ const char* boolToString(bool value);
 
 /// The requests that wait for the service, handed out one at a time. Every change that concerns a saved request
 /// rewrites the queue file, on the main thread, so the file is kept small: it holds the oldest saved requests, as many
-/// as fit in `kMaxSavedRequests` and `kMaxSavedBytes`, and a file larger than `kMaxFileBytes` is damaged, set aside
-/// and not read. The later requests still go out, but do not outlive the session. A request that has been handed out
-/// stays at the head, and at its address, until finished.
+/// as fit in `kMaxSavedRequests` and `kMaxSavedBytes`. Later saved requests still go out, but do not outlive the
+/// session. A file that holds more, which only damage or editing can make, gives what fits and is first copied to
+/// "<name>.damaged"; one larger than `kMaxFileBytes` is moved there unread. A request that has been handed out stays
+/// at the head, and at its address, until finished.
 class QVCloudRequestQueue {
 public:
     using Predicate = std::function<bool(const QVCloudRequest&)>;
 
     /// Far more than a player can leave waiting.
     static constexpr std::size_t kMaxSavedRequests = 64;
-    /// Bytes of the saved requests as compact JSON. The file, indented, takes up to about twice as many.
-    static constexpr std::size_t kMaxSavedBytes = 16 * 1024;
+    /// Bytes of the saved requests, as the file writes them.
+    static constexpr std::size_t kMaxSavedBytes = 32 * 1024;
     /// Bytes.
-    static constexpr std::size_t kMaxFileBytes = 4 * kMaxSavedBytes;
+    static constexpr std::size_t kMaxFileBytes = 2 * kMaxSavedBytes;
 
     QVCloudRequestQueue(const std::string& fileName, const std::string& key);
     ~QVCloudRequestQueue();
@@ -65,6 +66,7 @@ public:
 
 private:
     std::list<QVCloudRequest>::iterator firstWaiting();
+    void keepDamagedCopy() const;
 
     bool m_isProcessing = false;
     bool m_isPaused = false;
