@@ -41,6 +41,8 @@ TEST_F(CloudRequest, OneCallTakesTheSingleFormAndSeveralTheBatchForm) {
 
     request.addCall({"m", jsonOf(R"({"Vl": -3, "UIl": true, "real": 1.5, "list": [1], "text": "a &=é~"})")});
     EXPECT_EQ(request.getFormattedRequestData(), "method=m&UIl=1&Vl=-3&list=&real=&text=a%20%26%3D%C3%A9~");
+    request.getCalls() = {{"m&token=x", jsonOf(R"({"a&b=": 1})")}};
+    EXPECT_EQ(request.getFormattedRequestData(), "method=m%26token%3Dx&a%26b%3D=1");
 
     request.getCalls() = {{"a", jsonOf(R"({"b": true})")}, {"a", Json::objectValue}};
     EXPECT_EQ(request.getFormattedRequestData(),
