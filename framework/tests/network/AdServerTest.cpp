@@ -177,9 +177,12 @@ TEST_F(AdServer, ThumbnailsKeepToTheEndsOfATextBanner) {
 
 TEST_F(AdServer, JunkIsFollowedByAnotherFetchTenSecondsLater) {
     wait(1.5f);
-    for (const char* junk : {"<html>", "[1]", "7", R"({"type": 3})", R"({"type": "video"})"}) {
+    const std::string oversized = R"({"type": "banner", "image": ")" + m_server.getUrl("/80x50") + R"(", "note": ")" +
+                                  std::string(65'536, 'x') + "\"}";
+    for (const std::string_view junk :
+         {oversized.c_str(), "<html>", "[1]", "7", R"({"type": 3})", R"({"type": "video"})"}) {
         EXPECT_THAT(takeRequests(), ElementsAre(kFetchPath)) << junk;
-        reply(junk);
+        reply(std::string(junk));
         wait(9);
         EXPECT_THAT(takeRequests(), IsEmpty()) << junk;
         wait(1);

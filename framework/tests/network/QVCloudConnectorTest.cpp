@@ -226,6 +226,23 @@ TEST_F(CloudConnector, NoSecretReachesTheLog) {
     EXPECT_EQ(countLogLines("the-app-key"), 0);
 }
 
+TEST_F(CloudConnector, ATokenGoesOutWholeAndNeverReachesTheLogHoweverItIsSpelled) {
+    QVCloudConnector::s_isLogEnabled = true;
+    for (const char* login : {R"({"token": "sesame&tail=open"})", R"({"tok\u0065n": "sesame&tail=open"})",
+                              R"({"token": "s\u0065same&tail=open"})"}) {
+        SCOPED_TRACE(login);
+        m_connector = engine::makeRef<QVCloudConnector>("7", "the-app-key", QVCloudConnector::kCloudArchProd, "app",
+                                                        "queue", "key");
+        script({}, {login});
+        queue(callOf("call"));
+        drain();
+        EXPECT_EQ(fieldOf(m_server.getRequests().back().body, "token"), "sesame%26tail%3Dopen");
+    }
+    EXPECT_EQ(countLogLines("token=***&t="), 3);
+    EXPECT_EQ(countLogLines("sesame"), 0);
+    EXPECT_EQ(countLogLines("tail"), 0);
+}
+
 TEST_F(CloudConnector, ANewIdentityRegistersThePushTokenAgainAndSynchronises) {
     answer("QVNotification::sendRemoteNotificationToken", jsonOf(R"({"token": "push"})"));
     drain();
@@ -318,6 +335,20 @@ TEST_F(CloudConnector, ALoginThatBringsNoTokenWaitsLongerEachTime) {
     }
     drain();
     EXPECT_THAT(m_answered, ElementsAre("call"));
+}
+
+TEST_F(CloudConnector, AReplyOrATokenPastItsBoundCountsAsAFailure) {
+    constexpr size_t kReplyBound = 512 * 1024;
+    const auto paddedTo = [](size_t bytes) {
+        const std::string reply = resultsReply("1");
+        return std::string(bytes - reply.size(), ' ') + reply;
+    };
+    script({paddedTo(kReplyBound + 1), paddedTo(kReplyBound)}, {R"({"token": ")" + std::string(4097, 't') + "\"}"});
+    queue(callOf("call"));
+    drain();
+    EXPECT_THAT(m_answered, ElementsAre("call"));
+    EXPECT_THAT(traffic(),
+                ElementsAre("login test-device", "login test-device", "call T-test-device", "call T-test-device"));
 }
 
 TEST_F(CloudConnector, APopupWithoutItsLayoutBlocksNothing) {

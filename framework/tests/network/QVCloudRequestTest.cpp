@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "engine/src/files/Files.h"
+#include "framework/src/data/Json.h"
 #include "framework/src/data/QVSecureJSONDocument.h"
 #include "framework/src/network/cloud/QVCloudConnector.h"
 #include "framework/src/network/cloud/QVCloudRequestQueue.h"
@@ -12,8 +14,9 @@ using testing::ElementsAre;
 
 class CloudRequest : public FrameworkTest {
 protected:
-    static QVCloudRequest requestOf(const std::string& method, bool isSaved = false, bool isCallSaved = true) {
-        QVCloudCall call(method, jsonOf(R"({"n": 1})"));
+    static QVCloudRequest requestOf(const std::string& method, bool isSaved = false, bool isCallSaved = true,
+                                    const Json::Value& params = jsonOf(R"({"n": 1})")) {
+        QVCloudCall call(method, params);
         call.setIsSaved(isCallSaved);
         return QVCloudConnector::createRequest(call, isSaved);
     }
@@ -38,6 +41,8 @@ TEST_F(CloudRequest, OneCallTakesTheSingleFormAndSeveralTheBatchForm) {
 
     request.addCall({"m", jsonOf(R"({"Vl": -3, "UIl": true, "real": 1.5, "list": [1], "text": "a &=é~"})")});
     EXPECT_EQ(request.getFormattedRequestData(), "method=m&UIl=1&Vl=-3&list=&real=&text=a%20%26%3D%C3%A9~");
+    request.getCalls() = {{"m&token=x", jsonOf(R"({"a&b=": 1})")}};
+    EXPECT_EQ(request.getFormattedRequestData(), "method=m%26token%3Dx&a%26b%3D=1");
 
     request.getCalls() = {{"a", jsonOf(R"({"b": true})")}, {"a", Json::objectValue}};
     EXPECT_EQ(request.getFormattedRequestData(),
@@ -98,6 +103,68 @@ TEST_F(CloudRequest, ADamagedFileGivesWhatIsSoundInIt) {
     ASSERT_TRUE(m_queue.load());
     EXPECT_EQ(m_queue.getSize(), 1u);
     EXPECT_EQ(m_queue.getNextRequest()->getFormattedRequestData(), "method=sound");
+}
+
+TEST_F(CloudRequest, TheFileKeepsTheOldestSavedRequestsThatFitAndTheQueueKeepsThemAll) {
+    const struct {
+        size_t count;
+        size_t dataBytes;
+        size_t kept;
+    } cases[] = {
+        {QVCloudRequestQueue::kMaxSavedRequests + 5, 10, QVCloudRequestQueue::kMaxSavedRequests},
+        {3, QVCloudRequestQueue::kMaxSavedBytes * 4 / 10, 2},
+    };
+    for (const auto& [count, dataBytes, kept] : cases) {
+        SCOPED_TRACE(count);
+        QVCloudRequestQueue queue("bounded", "key");
+        for (size_t i = 0; i < count; ++i) {
+            queue.addRequest(
+                requestOf(std::to_string(i), true, true, json::objectOf({{"data", std::string(dataBytes, 'd')}})));
+        }
+        EXPECT_EQ(queue.getSize(), count);
+        QVCloudRequestQueue reloaded("bounded", "key");
+        ASSERT_TRUE(reloaded.load());
+        const std::vector<std::string> methods = drain(reloaded);
+        ASSERT_EQ(methods.size(), kept);
+        EXPECT_EQ(methods.back(), std::to_string(kept - 1));
+        EXPECT_EQ(drain(queue).size(), count);
+        std::filesystem::remove(m_folder / "bounded");
+    }
+}
+
+TEST_F(CloudRequest, AFileThatHoldsTooMuchIsKeptAsideAndGivesWhatFits) {
+    const struct {
+        const char* name;
+        size_t count;
+        size_t dataBytes;
+        size_t loaded;
+    } cases[] = {
+        {"too many", QVCloudRequestQueue::kMaxSavedRequests + 1, 0, QVCloudRequestQueue::kMaxSavedRequests},
+        {"too large", 1, QVCloudRequestQueue::kMaxFileBytes, 0},
+    };
+    int errors = 0;
+    for (const auto& [name, count, dataBytes, loaded] : cases) {
+        SCOPED_TRACE(name);
+        QVSecureJSONDocument file("queue", "key");
+        Json::Value& entries = (*file.getDocument())["queue"] = Json::arrayValue;
+        for (size_t i = 0; i < count; ++i) {
+            entries.append(jsonOf(R"({"calls": [{"method": "m"}]})"))["calls"][0]["params"]["data"] =
+                std::string(dataBytes, 'd');
+        }
+        file.save();
+        const std::optional<std::string> bytes = engine::readFile(m_folder / "queue");
+
+        QVCloudRequestQueue queue("queue", "key");
+        EXPECT_EQ(queue.load(), loaded > 0);
+        EXPECT_EQ(queue.getSize(), loaded);
+        EXPECT_EQ(engine::readFile(m_folder / "queue.damaged"), bytes);
+        EXPECT_EQ(countLogLines("queue.damaged"), ++errors);
+
+        queue.addRequest(requestOf("next", true));
+        QVCloudRequestQueue reloaded("queue", "key");
+        ASSERT_TRUE(reloaded.load());
+        EXPECT_EQ(reloaded.getSize(), std::min(loaded + 1, QVCloudRequestQueue::kMaxSavedRequests));
+    }
 }
 
 }  // namespace

@@ -2,11 +2,15 @@
 
 #include <curl/curl.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <sstream>
 
 #include "engine/src/core/Scheduler.h"
 #include "engine/src/files/Files.h"
 #include "framework/src/network/client/QVHTTPClient.h"
+#include "framework/src/network/client/QVHTTPCookieJar.h"
 #include "framework/tests/support/LoopbackServer.h"
 
 namespace qv {
@@ -21,6 +25,11 @@ LoopbackServer::Reply route(const LoopbackServer::Request& request) {
     if (request.path == "/moved") return {"", 302, {{"Location", "/echo"}}};
     if (request.path == "/redirect") return {"", 302, {{"Location", request.headers.at("X-To")}}};
     if (request.path == "/login") return {"", 200, {{"Set-Cookie", "session=sesame; Max-Age=3600"}}};
+    if (request.path == "/cookie") return {"", 200, {{"Set-Cookie", request.headers.at("X-Cookie")}}};
+    if (request.path == "/bytes") {
+        return {.body = std::string(std::stoul(request.headers.at("X-Bytes")), 'b'),
+                .isChunked = request.headers.contains("X-Chunked")};
+    }
     return {request.method + ':' + request.body};
 }
 
@@ -120,6 +129,29 @@ TEST_F(HTTPClient, OnlyStatus200SucceedsAndEachResponseHasItsOwnError) {
     }
 }
 
+TEST_F(HTTPClient, ABodyPastItsLimitFailsAndNoneOfItComesBack) {
+    constexpr size_t kLimit = 100'000;
+    const struct {
+        size_t limit;
+        size_t bytes;
+        bool isChunked;
+    } cases[] = {
+        {kLimit, kLimit, false},    {kLimit, kLimit, true},      {kLimit, kLimit + 1, false},
+        {kLimit, kLimit + 1, true}, {kLimit, 20 * kLimit, true}, {0, 3 * kLimit, true},
+    };
+    for (const auto& [limit, bytes, isChunked] : cases) {
+        SCOPED_TRACE(testing::Message() << bytes << (isChunked ? " chunked" : ""));
+        const auto request = makeRequest("/bytes");
+        request->setMaxResponseSize(limit);
+        request->setHeaders({"X-Bytes: " + std::to_string(bytes), isChunked ? "X-Chunked: 1" : "X-Plain: 1"});
+        QVHTTPResponse& response = fetch(request);
+        const bool fits = limit == 0 || bytes <= limit;
+        EXPECT_EQ(response.isSucceed(), fits);
+        EXPECT_EQ(response.getResponseData().size(), fits ? bytes : 0);
+        EXPECT_EQ(response.getErrorBuffer(), fits ? "" : "The response is longer than 100000 bytes");
+    }
+}
+
 TEST_F(HTTPClient, RefusesEveryOtherProtocolEvenAfterARedirect) {
     ASSERT_TRUE(engine::writeFileAtomically(m_folder / "diary", "private"));
     for (const std::string& url : {"file://" + (m_folder / "diary").string(), std::string("ftp://127.0.0.1:1/")}) {
@@ -145,6 +177,115 @@ TEST_F(HTTPClient, ACookieSurvivesARestartAndIsNeverPrinted) {
     testing::internal::CaptureStdout();
     QVHTTPClient::print_cookies(curl.get());
     EXPECT_THAT(testing::internal::GetCapturedStdout(), AllOf(HasSubstr("session"), Not(HasSubstr("sesame"))));
+}
+
+/// Sets or, for null, removes environment variables, and puts back what was there before.
+class Environment {
+public:
+    explicit Environment(std::initializer_list<std::pair<const char*, const char*>> variables) {
+        for (const auto& [name, value] : variables) {
+            const char* before = std::getenv(name);
+            m_saved.emplace_back(name, before ? std::optional<std::string>(before) : std::nullopt);
+            value ? setenv(name, value, 1) : unsetenv(name);
+        }
+    }
+    ~Environment() {
+        for (const auto& [name, value] : m_saved) value ? setenv(name, value->c_str(), 1) : unsetenv(name);
+    }
+
+private:
+    std::vector<std::pair<const char*, std::optional<std::string>>> m_saved;
+};
+
+TEST_F(HTTPClient, LoopbackIsReachedDirectlyAndOtherHostsThroughTheUsersProxy) {
+    const LoopbackServer proxy{
+        [](const LoopbackServer::Request& request) { return LoopbackServer::Reply{"proxied " + request.target}; }};
+    const std::string address = proxy.getUrl("/");
+    const Environment environment{{"http_proxy", address.c_str()},
+                                  {"HTTP_PROXY", address.c_str()},
+                                  {"ALL_PROXY", address.c_str()},
+                                  {"no_proxy", nullptr},
+                                  {"NO_PROXY", nullptr}};
+    QVHTTPClient::destroyInstance();
+
+    EXPECT_EQ(fetch(makeRequest("/echo")).getResponseData(), "GET:");
+    EXPECT_EQ(fetch(makeRequest("http://plumeo.invalid/page")).getResponseData(), "proxied http://plumeo.invalid/page");
+}
+
+TEST_F(HTTPClient, TheCookieJarKeepsItsNewestCookiesWithinItsBounds) {
+    const std::string jar = QVHTTPClient::getInstance()->getCookiesFilePath();
+    /// Oldest first.
+    const auto cookieNames = [&jar] {
+        const std::string text = engine::readFile(jar).value_or("");
+        EXPECT_LE(text.size(), QVHTTPCookieJar::kMaxBytes);
+        std::vector<std::string> names;
+        std::istringstream lines(text);
+        for (std::string line; std::getline(lines, line);) {
+            if (line.empty() || (line.starts_with('#') && !line.starts_with("#HttpOnly_"))) continue;
+            const size_t valueTab = line.rfind('\t');
+            const size_t nameTab = line.rfind('\t', valueTab - 1);
+            names.push_back(line.substr(nameTab + 1, valueTab - nameTab - 1));
+        }
+        return names;
+    };
+    const auto setCookie = [this](const std::string& cookie) {
+        const auto request = makeRequest("/cookie");
+        request->setHeaders({"X-Cookie: " + cookie});
+        fetch(request);
+    };
+
+    std::string file = "# Netscape HTTP Cookie File\n";
+    for (size_t i = 0; i < QVHTTPCookieJar::kMaxCookies; ++i) {
+        file += "127.0.0.1\tFALSE\t/\tFALSE\t0\told" + std::to_string(i) + "\tv\n";
+    }
+    ASSERT_TRUE(engine::writeFileAtomically(jar, file));
+    fetch(makeRequest("/login"));
+    std::vector<std::string> names = cookieNames();
+    EXPECT_EQ(names.size(), QVHTTPCookieJar::kMaxCookies);
+    EXPECT_EQ(names.front(), "old1");
+    EXPECT_EQ(names.back(), "session");
+
+    // Long values reach the bound in bytes first, and a cookie set again counts as new.
+    const std::string value(3000, 'v');
+    for (int i = 0; i < 25; ++i) setCookie("long" + std::to_string(i) + '=' + value);
+    setCookie("session=renewed");
+    setCookie("old199=gone; Max-Age=0");
+    QVHTTPClient::destroyInstance();
+    fetch(makeRequest("/echo"));
+    names = cookieNames();
+    EXPECT_EQ(std::ranges::count(names, "old199"), 0);
+    EXPECT_EQ(names.back(), "session");
+    EXPECT_EQ(std::ranges::count(names, "long0"), 0);
+    EXPECT_EQ(std::ranges::count(names, "long24"), 1);
+    EXPECT_THAT(m_server.getRequests().back().headers.at("Cookie"), HasSubstr("session=renewed"));
+}
+
+TEST_F(HTTPClient, AJarThatIsNoFileOrTooLargeIsKeptAsideAndReplaced) {
+    const std::filesystem::path jar = QVHTTPClient::getInstance()->getCookiesFilePath();
+    const std::filesystem::path aside = jar.string() + ".damaged";
+    const struct {
+        const char* name;
+        std::function<void()> make;
+        std::filesystem::file_type type;
+    } cases[] = {
+        {"pipe", [&] { ASSERT_EQ(mkfifo(jar.c_str(), 0600), 0); }, std::filesystem::file_type::fifo},
+        {"folder", [&] { std::filesystem::create_directory(jar); }, std::filesystem::file_type::directory},
+        {"link", [&] { std::filesystem::create_symlink(m_folder / "elsewhere", jar); },
+         std::filesystem::file_type::symlink},
+        {"too large",
+         [&] { ASSERT_TRUE(engine::writeFileAtomically(jar, std::string(QVHTTPCookieJar::kMaxBytes + 1, '#'))); },
+         std::filesystem::file_type::regular},
+    };
+    for (const auto& [name, make, type] : cases) {
+        SCOPED_TRACE(name);
+        QVHTTPClient::destroyInstance();
+        std::filesystem::remove_all(aside);
+        make();
+        fetch(makeRequest("/login"));
+        EXPECT_EQ(std::filesystem::symlink_status(aside).type(), type);
+        EXPECT_THAT(engine::readFile(jar).value_or(""), HasSubstr("\tsession\tsesame"));
+        std::filesystem::remove_all(jar);
+    }
 }
 
 /// The server never answers, so a client that waited for its transfer would be ended by the alarm.

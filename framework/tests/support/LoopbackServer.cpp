@@ -13,6 +13,7 @@ namespace {
 
 /// Only a test that has already failed waits this long.
 constexpr auto kPatience = 30s;
+constexpr size_t kChunkBytes = 16 * 1024;
 
 }  // namespace
 
@@ -32,8 +33,18 @@ LoopbackServer::LoopbackServer(Handler handler, int port)
         const Reply reply =
             serve({in.method, in.path, std::move(body), {in.headers.begin(), in.headers.end()}, in.target});
         out.status = reply.status;
-        out.body = reply.body;
         out.headers.insert(reply.headers.begin(), reply.headers.end());
+        if (!reply.isChunked) {
+            out.body = reply.body;
+            return;
+        }
+        out.set_chunked_content_provider(
+            "application/octet-stream", [body = reply.body, sent = size_t{0}](size_t, httplib::DataSink& sink) mutable {
+                const size_t length = std::min(body.size() - sent, kChunkBytes);
+                if (length == 0) return sink.done(), true;
+                sent += length;
+                return sink.write(body.data() + sent - length, length);
+            });
     };
     m_http->Get(".*", [respond](const auto& in, auto& out) { respond(in, out, {}); });
     m_http->Post(".*", [respond](const auto& in, auto& out, const httplib::ContentReader& read) {

@@ -35,6 +35,7 @@ public:
         std::string body;
         int status = 200;
         Headers headers;
+        bool isChunked = false;  ///< Sent piece by piece, its length never announced.
     };
 
     /// Runs on a thread of the server's.

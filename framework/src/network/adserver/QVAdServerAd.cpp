@@ -11,10 +11,17 @@
 namespace qv {
 namespace {
 
-void sendGet(const std::string& url, engine::Object* target = nullptr, QVHTTPRequest::Selector selector = {}) {
+/// Bytes. An ad's picture fills the view at most, and a real one is a few hundred KiB.
+constexpr std::size_t kMaxPictureBytes = 4 * 1024 * 1024;
+/// Bytes. The answer to a pixel or a click is not read, so it needs no more than a page.
+constexpr std::size_t kMaxReportReplyBytes = 64 * 1024;
+
+void sendGet(const std::string& url, std::size_t maxResponseSize = kMaxReportReplyBytes,
+             engine::Object* target = nullptr, QVHTTPRequest::Selector selector = {}) {
     const auto request = engine::makeRef<QVHTTPRequest>();
     request->setRequestType(QVHTTPRequest::kHttpGet);
     request->setUrl(url);
+    request->setMaxResponseSize(maxResponseSize);
     request->setResponseCallback(target, std::move(selector));
     QVHTTPClient::getInstance()->send(request);
 }
@@ -32,7 +39,7 @@ bool QVAdServerAd::initWithJSON(const Json::Value& description) {
     m_description = QVAdServerDescription(description);
     doPixel();
     if (m_description.image) {
-        sendGet(*m_description.image, this, std::bind_front(&QVAdServerAd::requestFinished, this));
+        sendGet(*m_description.image, kMaxPictureBytes, this, std::bind_front(&QVAdServerAd::requestFinished, this));
     } else {
         m_isValid = false;
     }

@@ -18,6 +18,8 @@ namespace {
 
 constexpr float kFirstFetchSeconds = 1;
 constexpr float kRetrySeconds = 10;
+/// Bytes. A real description is a few hundred.
+constexpr std::size_t kMaxDescriptionBytes = 64 * 1024;
 
 std::string makeFetchURL(QVAdServerSlot::Arch arch) {
     const bool isDev = arch == QVAdServerSlot::kAdArchDev;
@@ -106,6 +108,7 @@ void QVAdServerSlot::fetchJSONData() {
     request->setUrl(m_fetchURL);
     request->setRequestData(form.data(), form.size());
     request->setHeaders({*userAgent});
+    request->setMaxResponseSize(kMaxDescriptionBytes);
     request->setResponseCallback(this, std::bind_front(&QVAdServerSlot::jSONDataFetched, this));
     QVHTTPClient::getInstance()->send(request);
 }

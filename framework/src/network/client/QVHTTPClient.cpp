@@ -66,6 +66,7 @@ void QVHTTPClient::send(QVHTTPRequest* request) {
         .connectTimeout = getTimeoutForConnect(),
         .transferTimeout = getTimeoutForRead(),
         .throttle = request->isThrottleEnabled() ? request->getThrottleValue() : m_throttle,
+        .maxResponseSize = request->getMaxResponseSize(),
     });
     if (!m_dispatcher.isActive()) {
         m_dispatcher = engine::Scheduler::shared().schedule([this](float dt) { dispatchResponseCallbacks(dt); });

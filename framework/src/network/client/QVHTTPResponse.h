@@ -6,7 +6,8 @@
 
 namespace qv {
 
-/// What came of a request. A failed transfer has one too, with whatever bytes arrived.
+/// What came of a request. A failed transfer has one too, with whatever bytes arrived, unless the body passed the
+/// request's limit: then it has none.
 class QVHTTPResponse : public engine::Object {
 public:
     static constexpr int kNoStatus = -1;

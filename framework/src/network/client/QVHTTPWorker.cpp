@@ -2,6 +2,9 @@
 
 #include <curl/curl.h>
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace qv {
 
 namespace {
@@ -11,12 +14,37 @@ constexpr long kMaxRedirects = 20;
 constexpr int kPollMilliseconds = 1000;
 /// Addresses come from servers, and libcurl would as gladly read the player's disk.
 constexpr const char* kAllowedProtocols = "http,https";
+/// Reached directly whatever the proxy settings say, since no proxy can reach this machine's own services.
+constexpr const char* kLoopbackHosts = "localhost,127.0.0.0/8,::1";
 
 using HeaderList = std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)>;
 
-size_t writeData(char* bytes, size_t size, size_t count, void* body) {
-    static_cast<std::string*>(body)->append(bytes, size * count);
-    return size * count;
+/// Where a transfer's body goes, and how much of it may come.
+struct Sink {
+    std::string& body;
+    std::size_t limit;  ///< Bytes; 0 for no limit.
+    bool isOverLimit = false;
+};
+
+size_t writeData(char* bytes, size_t size, size_t count, void* destination) {
+    Sink& sink = *static_cast<Sink*>(destination);
+    const size_t length = size * count;
+    if (sink.limit > 0 && length > sink.limit - sink.body.size()) {
+        // A short count makes libcurl abandon the transfer.
+        sink.isOverLimit = true;
+        return 0;
+    }
+    sink.body.append(bytes, length);
+    return length;
+}
+
+/// The user's exceptions to the proxy, which libcurl would otherwise read itself, and loopback.
+std::string makeNoProxyList() {
+    const char* exceptions = std::getenv("no_proxy");
+    if (!exceptions || !*exceptions) exceptions = std::getenv("NO_PROXY");
+    const std::string list = exceptions ? exceptions : "";
+    if (list == "*") return list;
+    return list.empty() ? kLoopbackHosts : list + ',' + kLoopbackHosts;
 }
 
 HeaderList makeHeaderList(const std::vector<std::string>& lines) {
@@ -28,8 +56,8 @@ HeaderList makeHeaderList(const std::vector<std::string>& lines) {
 }
 
 /// Answers the first refusal, if any.
-CURLcode configureCURL(CURL* curl, const QVHTTPWorker::Task& task, curl_slist* headers, std::string& body,
-                       char* error) {
+CURLcode configureCURL(CURL* curl, const QVHTTPWorker::Task& task, curl_slist* headers, Sink& sink,
+                       const std::string& noProxy, char* error) {
     CURLcode code = curl ? CURLE_OK : CURLE_FAILED_INIT;
     const auto set = [&](CURLoption option, auto value) {
         if (code == CURLE_OK) code = curl_easy_setopt(curl, option, value);
@@ -43,12 +71,13 @@ CURLcode configureCURL(CURL* curl, const QVHTTPWorker::Task& task, curl_slist* h
     set(CURLOPT_QUICK_EXIT, 1L);
     set(CURLOPT_PROTOCOLS_STR, kAllowedProtocols);
     set(CURLOPT_REDIR_PROTOCOLS_STR, kAllowedProtocols);
+    set(CURLOPT_NOPROXY, noProxy.c_str());
     set(CURLOPT_HTTPHEADER, headers);
     set(CURLOPT_URL, task.url.c_str());
     set(CURLOPT_WRITEFUNCTION, writeData);
-    set(CURLOPT_WRITEDATA, &body);
-    set(CURLOPT_COOKIEFILE, task.cookiesFilePath.c_str());
-    set(CURLOPT_COOKIEJAR, task.cookiesFilePath.c_str());
+    set(CURLOPT_WRITEDATA, &sink);
+    // Refuses at once a body whose announced length is already too long.
+    if (task.maxResponseSize > 0) set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(task.maxResponseSize));
     // The multi handle would keep the connection, and hold a thread of the server's for nothing.
     set(CURLOPT_FORBID_REUSE, 1L);
     if (task.type == QVHTTPRequest::kHttpGet) {
@@ -63,7 +92,8 @@ CURLcode configureCURL(CURL* curl, const QVHTTPWorker::Task& task, curl_slist* h
 
 }  // namespace
 
-QVHTTPWorker::QVHTTPWorker() : m_multi(curl_multi_init(), curl_multi_cleanup), m_thread([this] { run(); }) {}
+QVHTTPWorker::QVHTTPWorker()
+    : m_multi(curl_multi_init(), curl_multi_cleanup), m_noProxy(makeNoProxyList()), m_thread([this] { run(); }) {}
 
 QVHTTPWorker::~QVHTTPWorker() {
     {
@@ -113,8 +143,19 @@ QVHTTPWorker::Result QVHTTPWorker::transfer(const Task& task) {
     char error[CURL_ERROR_SIZE] = "";
     const HeaderList headers = makeHeaderList(task.headers);
     const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
-    CURLcode code = configureCURL(curl.get(), task, headers.get(), result.body, error);
-    if (code == CURLE_OK) code = static_cast<CURLcode>(perform(curl.get()));
+    Sink sink{.body = result.body, .limit = task.maxResponseSize};
+    CURLcode code = configureCURL(curl.get(), task, headers.get(), sink, m_noProxy, error);
+    if (code == CURLE_OK) {
+        if (!m_cookies || m_cookies->getPath() != task.cookiesFilePath) m_cookies.emplace(task.cookiesFilePath);
+        m_cookies->lend(curl.get());
+        code = static_cast<CURLcode>(perform(curl.get()));
+        m_cookies->takeBack(curl.get());
+    }
+    if (sink.isOverLimit || code == CURLE_FILESIZE_EXCEEDED) {
+        code = CURLE_FILESIZE_EXCEEDED;
+        std::string().swap(result.body);
+        std::snprintf(error, sizeof error, "The response is longer than %zu bytes", task.maxResponseSize);
+    }
 
     long status = 0;
     curl_easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &status);

@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "framework/src/network/client/QVHTTPCookieJar.h"
 #include "framework/src/network/client/QVHTTPResponse.h"
 
 namespace qv {
@@ -24,11 +25,13 @@ public:
         std::vector<std::string> headers;
         std::string body;
         std::string cookiesFilePath;
-        long connectTimeout;    ///< Seconds.
-        long transferTimeout;   ///< Seconds.
-        std::int64_t throttle;  ///< Bytes per second; 0 for no limit.
+        long connectTimeout;          ///< Seconds.
+        long transferTimeout;         ///< Seconds.
+        std::int64_t throttle;        ///< Bytes per second; 0 for no limit.
+        std::size_t maxResponseSize;  ///< Bytes of body; 0 for no limit.
     };
 
+    /// A body that passed its limit is dropped whole, and the result fails.
     struct Result {
         bool succeeded = false;
         int status = QVHTTPResponse::kNoStatus;
@@ -54,6 +57,10 @@ private:
 
     /// A libcurl multi handle, because only that kind can be woken in mid-transfer.
     std::shared_ptr<void> m_multi;
+    /// Read from the environment once, on the thread that makes the worker.
+    const std::string m_noProxy;
+    /// Read on the worker's thread, at its first transfer.
+    std::optional<QVHTTPCookieJar> m_cookies;
     std::mutex m_mutex;
     std::condition_variable m_wake;
     std::deque<Task> m_tasks;

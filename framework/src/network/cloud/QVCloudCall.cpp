@@ -24,13 +24,15 @@ QVCloudCall::QVCloudCall(std::string method, Json::Value params, QVCloudCallback
     : m_method(std::move(method)), m_params(std::move(params)), m_callback(std::move(callback)) {}
 
 std::string QVCloudCall::convertParametersForSingleRequest() const {
-    std::string form = "method=" + m_method;
-    if (!m_params.isObject()) return form;
-    for (const std::string& name : m_params.getMemberNames()) {
-        std::string value = formValue(m_params[name]);
+    // A queue file read back from the disk may give any names, so they are escaped as the values are.
+    const auto field = [](std::string name, std::string value) {
+        escapeValue(name);
         escapeValue(value);
-        form += '&' + name + '=' + value;
-    }
+        return name + '=' + value;
+    };
+    std::string form = field("method", m_method);
+    if (!m_params.isObject()) return form;
+    for (const std::string& name : m_params.getMemberNames()) form += '&' + field(name, formValue(m_params[name]));
     return form;
 }
 

@@ -20,12 +20,17 @@
 #include "framework/src/platform/Settings.h"
 #include "framework/src/utils/Log.h"
 #include "framework/src/utils/Sha1.h"
+#include "framework/src/utils/Strings.h"
 
 namespace qv {
 
 namespace {
 
 constexpr float kOfflineRetrySeconds = 1;
+/// Bytes. The largest real reply carries a whole save, which is a few KiB.
+constexpr std::size_t kMaxReplyBytes = 512 * 1024;
+/// Bytes. Real tokens are a few dozen; a longer one is refused like a missing one.
+constexpr std::size_t kMaxTokenBytes = 4 * 1024;
 
 const std::string& hostOf(QVCloudConnector::QVCloudConnectorArch arch) {
     switch (arch) {
@@ -40,6 +45,11 @@ const std::string& hostOf(QVCloudConnector::QVCloudConnectorArch arch) {
 
 bool isLogin(const QVCloudRequest& request) {
     return request.getType() == QVCloudRequest::kCloudRequestAuth;
+}
+
+std::string formField(const char* name, std::string value) {
+    escapeValue(value);
+    return std::string("&") + name + '=' + value;
 }
 
 void post(const char* notification, const std::string& text) {
@@ -151,6 +161,7 @@ void QVCloudConnector::sessionAuth() {
 void QVCloudConnector::sessionAuthCallback(const std::string& text) {
     const Json::Value reply = json::parse(text).value_or(Json::nullValue);
     m_token = json::get<std::string>(reply, "token");
+    if (m_token && m_token->size() > kMaxTokenBytes) m_token.reset();
 
     const std::optional<std::string> zpid = json::get<std::string>(reply, "zpid");
     if (!zpid || *zpid == m_userDataDocument->getZPID()) return;
@@ -162,25 +173,36 @@ void QVCloudConnector::sessionAuthCallback(const std::string& text) {
 
 void QVCloudConnector::sendRequest(QVCloudRequest& request, const std::string& address) {
     const std::string stamp = std::to_string(request.getRequestStamp());
-    std::string body = request.getFormattedRequestData() + "&appid=" + m_appId;
-    if (m_token) body += "&token=" + *m_token;
+    std::string body = request.getFormattedRequestData() + formField("appid", m_appId);
+    if (m_token) body += formField("token", *m_token);
     body += "&t=" + stamp + "&h=" + computeHash(stamp + settings().signingSecret);
-    if (s_isLogEnabled) log("======= Call =======\n%s\n====================", maskSecretsInForm(body).c_str());
+    if (s_isLogEnabled) {
+        log("======= Call =======\n%s\n====================", maskSecretsInForm(body, getSecrets()).c_str());
+    }
 
     m_isReplyUnwanted = false;
     const auto http = engine::makeRef<QVHTTPRequest>();
     http->setRequestType(QVHTTPRequest::kHttpPost);
     http->setRequestData(body.data(), body.size());
     http->setUrl(address);
+    http->setMaxResponseSize(kMaxReplyBytes);
     http->setResponseCallback(this, [this](QVHTTPResponse* response) { requestFinished(response); });
     http->setUserData(&request);
     QVHTTPClient::getInstance()->send(http);
 }
 
+std::vector<std::string> QVCloudConnector::getSecrets() const {
+    std::vector<std::string> secrets{m_apiKey};
+    if (m_token) secrets.push_back(*m_token);
+    return secrets;
+}
+
 void QVCloudConnector::requestFinished(QVHTTPResponse* response) {
     m_timeElapsedSinceLastRequest = 0;
     const std::string& body = response->getResponseData();
-    if (s_isLogEnabled) log("======= Response =======\n%s\n====================", maskSecretsInJson(body).c_str());
+    if (s_isLogEnabled) {
+        log("======= Response =======\n%s\n====================", maskSecretsInJson(body, getSecrets()).c_str());
+    }
     if (m_isReplyUnwanted) return proceedToNextRequest(true);
 
     QVCloudRequest& request = *static_cast<QVCloudRequest*>(response->getHttpRequest()->getUserData());

@@ -143,6 +143,8 @@ private:
     void sessionAuth();
     void sessionAuthCallback(const std::string& reply);
     void sendRequest(QVCloudRequest& request, const std::string& address);
+    /// What the log must never show, whatever names it goes by.
+    std::vector<std::string> getSecrets() const;
     void requestFinished(QVHTTPResponse* response);
     static bool checkBatch(const Json::Value& reply, std::vector<Json::Value>& replies);
     /// Erases the calls that `replies` settle; true when none remains.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "framework/src/data/Json.h"
 #include "framework/src/utils/Strings.h"
 
 namespace qv {
@@ -17,11 +18,52 @@ constexpr std::string_view kBatchName = "batch";
 constexpr std::string_view kMask = "***";
 constexpr std::string_view kBlanks = " \t\r\n";
 
+bool isSecretName(std::string_view name) {
+    return std::ranges::count(kSecretNames, name) > 0;
+}
+
 std::string unescape(const std::string& text) {
     int size = 0;
-    const std::unique_ptr<char, decltype(&curl_free)> bytes(curl_easy_unescape(nullptr, text.c_str(), 0, &size),
-                                                            curl_free);
+    const std::unique_ptr<char, decltype(&curl_free)> bytes(
+        curl_easy_unescape(nullptr, text.c_str(), static_cast<int>(text.size()), &size), curl_free);
     return bytes ? std::string(bytes.get(), size) : std::string();
+}
+
+/// Masks, in place, every occurrence of each secret.
+void maskValues(std::string& text, std::span<const std::string> secrets) {
+    for (const std::string& secret : secrets) {
+        if (secret.empty()) continue;
+        for (size_t at = text.find(secret); at != std::string::npos; at = text.find(secret, at + kMask.size())) {
+            text.replace(at, secret.size(), kMask);
+        }
+    }
+}
+
+bool holdsSecret(std::string_view text, std::span<const std::string> secrets) {
+    return std::ranges::any_of(secrets, [text](const std::string& secret) {
+        return !secret.empty() && text.find(secret) != std::string_view::npos;
+    });
+}
+
+void maskParsed(Json::Value& value, std::span<const std::string> secrets) {
+    if (value.isString()) {
+        std::string text = value.asString();
+        maskValues(text, secrets);
+        value = text;
+    } else if (value.isArray()) {
+        for (Json::Value& element : value) maskParsed(element, secrets);
+    } else if (value.isObject()) {
+        for (const std::string& name : value.getMemberNames()) {
+            Json::Value& member = value[name];
+            if (isSecretName(name)) {
+                member = std::string(kMask);
+            } else if (name == kBatchName && member.isString()) {
+                member = maskSecretsInJson(member.asString(), secrets);
+            } else {
+                maskParsed(member, secrets);
+            }
+        }
+    }
 }
 
 /// Masks every text that follows `"name":`.
@@ -41,16 +83,17 @@ void maskMember(std::string& text, std::string_view name) {
 
 }  // namespace
 
-std::string maskSecretsInForm(std::string_view form) {
+std::string maskSecretsInForm(std::string_view form, std::span<const std::string> secrets) {
     std::string masked;
     for (const std::string& field : split(form, '&')) {
         if (!masked.empty()) masked += '&';
         const size_t equals = field.find('=');
-        const std::string name = field.substr(0, equals);
-        if (std::ranges::count(kSecretNames, name) > 0) {
-            masked.append(name).append("=").append(kMask);
-        } else if (name == kBatchName) {
-            masked.append(name).append("=").append(maskSecretsInJson(unescape(field.substr(equals + 1))));
+        const std::string name = unescape(field.substr(0, equals));
+        const std::string value = equals == std::string::npos ? std::string() : unescape(field.substr(equals + 1));
+        if (name == kBatchName) {
+            masked.append(name).append("=").append(maskSecretsInJson(value, secrets));
+        } else if (isSecretName(name) || holdsSecret(value, secrets)) {
+            masked.append(field.substr(0, equals)).append("=").append(kMask);
         } else {
             masked += field;
         }
@@ -58,10 +101,15 @@ std::string maskSecretsInForm(std::string_view form) {
     return masked;
 }
 
-std::string maskSecretsInJson(std::string_view text) {
+std::string maskSecretsInJson(std::string_view text, std::span<const std::string> secrets) {
+    if (std::optional<Json::Value> parsed = json::parse(text)) {
+        maskParsed(*parsed, secrets);
+        return json::compact(*parsed);
+    }
     std::string masked(text);
     for (const std::string_view name : kSecretNames) maskMember(masked, name);
     maskMember(masked, kBatchName);
+    maskValues(masked, secrets);
     return masked;
 }
 

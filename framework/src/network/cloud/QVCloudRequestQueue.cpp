@@ -1,8 +1,11 @@
 #include "framework/src/network/cloud/QVCloudRequestQueue.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "engine/src/core/Clock.h"
+#include "engine/src/core/Log.h"
+#include "engine/src/files/Files.h"
 #include "framework/src/data/Json.h"
 #include "framework/src/data/QVSecureJSONDocument.h"
 #include "framework/src/network/cloud/QVCloudConnector.h"
@@ -53,6 +56,22 @@ Json::Value writeRequest(const QVCloudRequest& request) {
     return entry;
 }
 
+/// Measures the saved requests as the file writes them, so that loading keeps exactly what saving would.
+class FileBudget {
+public:
+    /// Counts `entry` and answers whether it still fits.
+    bool take(const Json::Value& entry) {
+        Json::Value file;
+        file["queue"].append(entry);
+        m_bytes += json::styled(file).size();
+        return ++m_count <= QVCloudRequestQueue::kMaxSavedRequests && m_bytes <= QVCloudRequestQueue::kMaxSavedBytes;
+    }
+
+private:
+    std::size_t m_count = 0;
+    std::size_t m_bytes = 0;
+};
+
 void logRequest(const QVCloudRequest& request, int number) {
     log("Request #%i", number);
     for (const StoredFlag& flag : kStoredFlags) log("\t%s:%s", flag.key, boolToString((request.*flag.get)()));
@@ -73,25 +92,51 @@ const char* boolToString(bool value) {
 
 QVCloudRequestQueue::QVCloudRequestQueue(const std::string& fileName, const std::string& key)
     : m_lastCallStamp(static_cast<int>(static_cast<std::int64_t>(engine::wallTime()))),
+      m_path(engine::Files::shared().getWritableFolder() / fileName),
       m_document(std::make_unique<QVSecureJSONDocument>(fileName, key)) {}
 
 QVCloudRequestQueue::~QVCloudRequestQueue() = default;
 
 bool QVCloudRequestQueue::load() {
+    std::error_code error;
+    if (const auto bytes = std::filesystem::file_size(m_path, error); !error && bytes > kMaxFileBytes) {
+        const std::string aside = m_path + ".damaged";
+        std::filesystem::rename(m_path, aside, error);
+        if (!error) engine::logError("%s is damaged; it is kept as %s", m_path.c_str(), aside.c_str());
+        return false;
+    }
     if (!m_document->load()) return false;
     int number = 0;
+    FileBudget budget;
     for (const Json::Value& entry : json::array(*m_document->getDocument(), "queue")) {
         QVCloudRequest request = readRequest(entry);
+        const bool isKept = !request.getCalls().empty();
+        if (isKept && !budget.take(writeRequest(request))) {
+            keepDamagedCopy();
+            break;
+        }
         if (QVCloudConnector::getIsLogEnabled()) logRequest(request, ++number);
-        if (!request.getCalls().empty()) m_requests.push_back(std::move(request));
+        if (isKept) m_requests.push_back(std::move(request));
     }
     return true;
 }
 
+void QVCloudRequestQueue::keepDamagedCopy() const {
+    const std::string copy = m_path + ".damaged";
+    const std::optional<std::string> bytes = engine::readFile(m_path);
+    if (bytes && engine::writeFileAtomically(copy, *bytes)) {
+        engine::logError("%s holds more than it may; a copy is kept as %s", m_path.c_str(), copy.c_str());
+    }
+}
+
 bool QVCloudRequestQueue::save() {
     Json::Value& entries = json::makeObject(*m_document->getDocument())["queue"] = Json::arrayValue;
+    FileBudget budget;
     for (const QVCloudRequest& request : m_requests) {
-        if (Json::Value entry = writeRequest(request); !entry.isNull()) entries.append(std::move(entry));
+        Json::Value entry = writeRequest(request);
+        if (entry.isNull()) continue;
+        if (!budget.take(entry)) break;
+        entries.append(std::move(entry));
     }
     m_document->setIsDataSavedAsBinary(true);
     return m_document->save();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <list>
 #include <memory>
@@ -14,15 +15,27 @@ class QVSecureJSONDocument;
 const char* boolToString(bool value);
 
 /// The requests that wait for the service, handed out one at a time. Every change that concerns a saved request
-/// rewrites the queue file. A request that has been handed out stays at the head, and at its address, until finished.
+/// rewrites the queue file, on the main thread, so the file is kept small: it holds the oldest saved requests, as many
+/// as fit in `kMaxSavedRequests` and `kMaxSavedBytes`. Later saved requests still go out, but do not outlive the
+/// session. A file that holds more, which only damage or editing can make, gives what fits and is first copied to
+/// "<name>.damaged"; one larger than `kMaxFileBytes` is moved there unread. A request that has been handed out stays
+/// at the head, and at its address, until finished.
 class QVCloudRequestQueue {
 public:
     using Predicate = std::function<bool(const QVCloudRequest&)>;
 
+    /// Far more than a player can leave waiting.
+    static constexpr std::size_t kMaxSavedRequests = 64;
+    /// Bytes of the saved requests, as the file writes them.
+    static constexpr std::size_t kMaxSavedBytes = 32 * 1024;
+    /// Bytes.
+    static constexpr std::size_t kMaxFileBytes = 2 * kMaxSavedBytes;
+
     QVCloudRequestQueue(const std::string& fileName, const std::string& key);
     ~QVCloudRequestQueue();
 
-    /// Appends the file's requests; false when there is no file.
+    /// Appends the file's requests; false when there is no file, or it was too large and has been moved to
+    /// "<name>.damaged".
     bool load();
     bool save();
 
@@ -53,11 +66,13 @@ public:
 
 private:
     std::list<QVCloudRequest>::iterator firstWaiting();
+    void keepDamagedCopy() const;
 
     bool m_isProcessing = false;
     bool m_isPaused = false;
     int m_lastCallStamp;
     std::list<QVCloudRequest> m_requests;
+    std::string m_path;
     std::unique_ptr<QVSecureJSONDocument> m_document;
 };
 
