@@ -1,6 +1,7 @@
 #include "framework/tests/support/FrameworkTest.h"
 
 #include "framework/src/data/Json.h"
+#include "framework/src/network/client/QVHTTPClient.h"
 #include "framework/src/platform/QVInitializer.h"
 #include "framework/src/platform/Settings.h"
 
@@ -65,6 +66,8 @@ FrameworkTest::FrameworkTest(Handshake handshake) {
 
 FrameworkTest::~FrameworkTest() {
     for (const auto& [target, messages] : m_messages) engine::Bridge::shared().setTarget(target, nullptr);
+    // Its cookies go into the temporary folder, which goes next.
+    QVHTTPClient::destroyInstance();
 }
 
 void FrameworkTest::scriptTarget(const std::string& target, engine::Bridge::Target host) {
