@@ -47,7 +47,7 @@ protected:
     }
     ~SdlAudioTest() override { g_areTicksPinned = false; }
 
-    /// From now on SDL's count reads 0, as it does in its first millisecond and whenever its 32 bits wrap.
+    /// SDL's count reads 0 until something waits, as in its first millisecond and whenever its 32 bits wrap.
     static void pinTicksAtZero() {
         g_pinnedTicks = 0;
         g_areTicksPinned = true;
