@@ -27,8 +27,6 @@ using plumeo::ScreenId;
 
 namespace {
 
-/// Five minutes, which no flight lasts.
-constexpr int kMostFramesOnAScreen = 18'000;
 constexpr int kFramesPerDrawing = 16;
 constexpr int kFramesPerInterruption = 200;
 constexpr double kStartTime = 1768392000;
@@ -55,13 +53,14 @@ host::Options optionsFor(unsigned seed, const std::filesystem::path& folder) {
 
 }  // namespace
 
-Monkey::Monkey(unsigned seed, const std::filesystem::path& folder)
+Monkey::Monkey(unsigned seed, const std::filesystem::path& folder, int mostFramesOnAScreen)
     : m_chance(seed),
       m_serviceFolder(folder / "service"),
       m_driver(host::createGame(), optionsFor(seed, folder)),
       m_service(m_serviceFolder, qv::settings()),
       m_pullObservation(engine::NotificationCenter::shared().observe(qv::QVCloudConnector::kUserDataDidPullNotification,
-                                                                     [this](engine::Object*) { ++m_deeds["pulls"]; })) {
+                                                                     [this](engine::Object*) { ++m_deeds["pulls"]; })),
+      m_mostFramesOnAScreen(mostFramesOnAScreen) {
     qv::editSettings().serviceHost = qv::editSettings().pictureHost = m_service.getHost();
     engine::setLogSink([this](engine::LogLevel level, std::string_view, std::string_view line) {
         const std::scoped_lock lock(m_errorMutex);
@@ -80,6 +79,7 @@ void Monkey::play(int frames) {
 void Monkey::report(std::ostream& output) const {
     output << m_frame << " frames\nvisits by screen id:";
     for (const auto& [screen, count] : m_visits) output << ' ' << screen << ':' << count;
+    output << "\nlongest on one screen: " << m_longestStay << " frames, on screen " << m_longestStayedScreen;
     output << "\nlaunches: " << game().getNumberOfLaunch() << '\n';
     for (const auto& [deed, count] : m_deeds) output << deed << ": " << count << '\n';
 }
@@ -209,7 +209,11 @@ void Monkey::check() {
         m_arrivalFrame = m_frame;
         ++m_visits[screen];
     }
-    if (m_frame - m_arrivalFrame > kMostFramesOnAScreen) fail("stuck");
+    if (const int stay = m_frame - m_arrivalFrame; stay > m_longestStay) {
+        m_longestStay = stay;
+        m_longestStayedScreen = m_screen;
+    }
+    if (m_frame - m_arrivalFrame > m_mostFramesOnAScreen) fail("stuck");
     const std::scoped_lock lock(m_errorMutex);
     if (!m_errors.empty()) fail("errors were logged:" + m_errors);
 }

@@ -14,8 +14,12 @@
 /// size and the language included. A stuck screen or an error in the log throws `std::runtime_error`.
 class Monkey {
 public:
-    /// `folder` takes the game's files and the service's.
-    Monkey(unsigned seed, const std::filesystem::path& folder);
+    /// Five minutes, which no flight lasts.
+    static constexpr int kMostFramesOnAScreen = 18'000;
+
+    /// `folder` takes the game's files and the service's. A screen shown for more frames than `mostFramesOnAScreen` is
+    /// stuck.
+    Monkey(unsigned seed, const std::filesystem::path& folder, int mostFramesOnAScreen = kMostFramesOnAScreen);
     ~Monkey();
 
     void play(int frames);
@@ -43,9 +47,12 @@ private:
     service::Server m_service;
     engine::Subscription m_pullObservation;
 
+    int m_mostFramesOnAScreen;
     int m_frame = 0;
     int m_screen = 0;
     int m_arrivalFrame = 0;
+    int m_longestStay = 0;  ///< Frames.
+    int m_longestStayedScreen = 0;
     std::optional<engine::Point> m_finger;
     std::map<int, int> m_visits;  ///< By screen id.
     std::map<std::string, int> m_deeds;

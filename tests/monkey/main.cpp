@@ -4,15 +4,15 @@
 #include "tests/monkey/Monkey.h"
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::cerr << "Usage: plumeo-monkey SEED FRAMES\n";
+    if (argc != 3 && argc != 4) {
+        std::cerr << "Usage: plumeo-monkey SEED FRAMES [MOST_FRAMES_ON_A_SCREEN]\n";
         return 2;
     }
     std::string folder = std::filesystem::temp_directory_path() / "plumeo-monkey-XXXXXX";
     if (!mkdtemp(folder.data())) return EXIT_FAILURE;
 
     try {
-        Monkey monkey(std::stoi(argv[1]), folder);
+        Monkey monkey(std::stoi(argv[1]), folder, argc == 4 ? std::stoi(argv[3]) : Monkey::kMostFramesOnAScreen);
         monkey.play(std::stoi(argv[2]));
         monkey.report(std::cout);
     } catch (const std::exception& error) {

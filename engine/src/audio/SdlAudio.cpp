@@ -90,9 +90,20 @@ void SdlAudio::setPaused(EffectId id, bool paused) {
 
 void SdlAudio::applyPause(int channel) {
     if (m_isSuspended || m_channels[channel].isPaused) {
-        Mix_Pause(channel);
+        holdChannel(channel);
     } else {
         Mix_Resume(channel);
+    }
+}
+
+void SdlAudio::holdChannel(int channel) {
+    // The mixer marks a pause with SDL's 32-bit millisecond count, and takes a mark of 0 for no pause at all. The count
+    // reads 0 through the first millisecond after SDL starts and again each time it wraps; a millisecond later it is
+    // past 0 for another 49 days.
+    Mix_Pause(channel);
+    if (Mix_Playing(channel) && !Mix_Paused(channel)) {
+        SDL_Delay(1);
+        Mix_Pause(channel);
     }
 }
 

@@ -40,7 +40,10 @@ private:
     std::optional<int> chooseChannel() const;
     std::optional<int> findChannel(EffectId id) const;
     void setPaused(EffectId id, bool paused);
+    /// Brings the mixer's channel in line with the effect's pause and the suspension.
     void applyPause(int channel);
+    /// Pauses the mixer's channel so that the pause holds whatever the moment.
+    void holdChannel(int channel);
 
     std::map<std::string, Mix_Chunk*> m_sounds;  ///< Owned; null for a file that cannot be played.
     std::array<Channel, kChannelCount> m_channels;

@@ -1,10 +1,14 @@
-// These tests also run under ThreadSanitizer, built with no more of the engine than its core and its files.
+// These tests also run under ThreadSanitizer.
 
 #include <curl/curl.h>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <sstream>
 
 #include "engine/src/core/Scheduler.h"
@@ -19,6 +23,21 @@ namespace {
 using engine::Ref;
 using testing::HasSubstr;
 using testing::Not;
+
+/// The temporary folder may hold spaces, which a URL escapes.
+std::string fileUrlOf(const std::filesystem::path& path) {
+    std::string url = "file://";
+    for (const unsigned char byte : path.string()) {
+        if (std::isalnum(byte) || std::strchr("/-._~", byte)) {
+            url += static_cast<char>(byte);
+        } else {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", byte);
+            url += escaped;
+        }
+    }
+    return url;
+}
 
 LoopbackServer::Reply route(const LoopbackServer::Request& request) {
     if (request.path == "/missing") return {"no such page", 404};
@@ -154,7 +173,7 @@ TEST_F(HTTPClient, ABodyPastItsLimitFailsAndNoneOfItComesBack) {
 
 TEST_F(HTTPClient, RefusesEveryOtherProtocolEvenAfterARedirect) {
     ASSERT_TRUE(engine::writeFileAtomically(m_folder / "diary", "private"));
-    for (const std::string& url : {"file://" + (m_folder / "diary").string(), std::string("ftp://127.0.0.1:1/")}) {
+    for (const std::string& url : {fileUrlOf(m_folder / "diary"), std::string("ftp://127.0.0.1:1/")}) {
         const auto redirected = makeRequest("/redirect");
         redirected->setHeaders({"X-To: " + url});
         for (const auto& request : {makeRequest(url), redirected}) {

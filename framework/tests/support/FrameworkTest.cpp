@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "framework/src/data/Json.h"
+#include "framework/src/network/client/QVHTTPClient.h"
 #include "framework/src/platform/QVInitializer.h"
 #include "framework/src/platform/Settings.h"
 
@@ -67,6 +68,8 @@ FrameworkTest::FrameworkTest(Handshake handshake) {
 
 FrameworkTest::~FrameworkTest() {
     for (const auto& [target, messages] : m_messages) engine::Bridge::shared().setTarget(target, nullptr);
+    // Its cookies go into the temporary folder, which goes next.
+    QVHTTPClient::destroyInstance();
 }
 
 void FrameworkTest::scriptTarget(const std::string& target, engine::Bridge::Target host) {

@@ -75,7 +75,7 @@ TEST_F(GalleryTest, ACommandThatCannotBeDoneSaysWhy) {
         {"tap nan 0", "bad number"},
         {"press beans", "no visible button"},
         {"until 8,11 5", "the screen is 0 after 5 frames"},
-        {"shot " + m_folder.string() + "/no/folder.png", "cannot write"},
+        {"shot \"" + m_folder.string() + "/no/folder.png\"", "cannot write"},
     };
     for (const auto& [script, reason] : cases) {
         EXPECT_THAT([&] { run(script); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr(reason)));

@@ -5,6 +5,7 @@
 #include "engine/src/bridge/Bridge.h"
 #include "engine/tests/support/EngineTest.h"
 #include "framework/src/data/Json.h"
+#include "framework/src/network/client/QVHTTPClient.h"
 #include "framework/src/network/cloud/QVCloudConnector.h"
 #include "framework/src/network/cloud/QVCloudRequestQueue.h"
 #include "framework/src/network/cloud/sample/QVCloudSampleScene.h"
@@ -25,6 +26,13 @@ using testing::ElementsAre;
 
 class SampleScenes : public engine::EngineTest {
 protected:
+    /// The HTTP client keeps its cookies in the temporary folder, so it goes before the folder does.
+    ~SampleScenes() override {
+        m_driver.reset();
+        m_service.reset();
+        qv::QVHTTPClient::destroyInstance();
+    }
+
     void launch(const char* scene) {
         const std::array arguments = {"plumeo", "--scene", scene, "--verbose", "--data-dir", m_folder.c_str()};
         host::runProgram({.name = "plumeo"}, arguments, [this](const host::Options& options) {
