@@ -2,6 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
+#include <random>
+#include <stdexcept>
+
 #include "engine/src/core/NotificationCenter.h"
 #include "engine/src/files/Files.h"
 #include "engine/src/render/Picture.h"
@@ -21,13 +25,35 @@ namespace service {
 namespace {
 
 using qv::LoopbackServer;
+
+constexpr int kLowestUserPort = 1024;
+constexpr int kPortAttempts = 50;
+
+/// The first port that the system hands out by itself to a socket that asks for none.
+int lowestEphemeralPort() {
+    constexpr int kCustomaryLowest = 32768;
+    int lowest = kCustomaryLowest;
+    std::ifstream("/proc/sys/net/ipv4/ip_local_port_range") >> lowest;
+    return lowest > kLowestUserPort + kPortAttempts ? lowest : kCustomaryLowest;
+}
 using qv::QVCloudConnector;
 
 class Synchronization : public qv::FrameworkTest {
 protected:
+    /// The service listens below the ports that the system hands out, so that no connection made meanwhile, by this
+    /// test or another, can take its port while it is down.
     Synchronization() {
-        startService();
-        m_port = m_service->getPort();
+        std::mt19937 random(std::random_device{}());
+        std::uniform_int_distribution<int> ports(kLowestUserPort, lowestEphemeralPort() - 1);
+        for (int attempt = 0; attempt < kPortAttempts && !m_service; ++attempt) {
+            m_port = ports(random);
+            try {
+                startService();
+            } catch (const std::runtime_error&) {
+                // Someone else listens there: draw again.
+            }
+        }
+        if (!m_service) throw std::runtime_error("no free port for the service");
         qv::editSettings().serviceHost = m_service->getHost();
     }
 
