@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/src/gameplay/RunContext.h"
+
 namespace plumeo {
 
 class Collider;
@@ -14,7 +16,8 @@ public:
     static constexpr float HEIGHT_COEFF = 0.0045f;
     static constexpr float SPEED_COEFF = 0.0486f;
 
-    WorldManager();
+    /// Borrows all three; they outlive the world.
+    WorldManager(RunControl& run, Equipment& equipment, MissionReporter& missions);
 
     /// Borrows both.
     void loadWorld(ColliderManager* colliders, Player* player);
@@ -47,6 +50,9 @@ private:
     void checkGroundPosition();
     void updateData();
 
+    RunControl& m_run;
+    Equipment& m_equipment;
+    MissionReporter& m_missions;
     ColliderManager* m_colliders = nullptr;
     Collider* m_collider = nullptr;
     Player* m_player = nullptr;

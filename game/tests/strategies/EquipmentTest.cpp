@@ -88,7 +88,7 @@ protected:
     /// An item for the feet, from a table that holds only it.
     engine::Ref<ItemPlumeo> build(const std::string& strategies) {
         writeConfig("items.xml", "<Items><Item id='test' num='900' type='2'>" + strategies + "</Item></Items>");
-        return ItemFactory(&bird()).create("test");
+        return ItemFactory(&bird(), game()).create("test");
     }
 
     engine::Ref<ItemPlumeo> buildAlwaysActive(const std::string& effects) {
@@ -255,7 +255,7 @@ TEST_F(EquipmentTest, AnAnimationPlaysOutAfterAPauseUnlessToldToStop) {
         writeConfig("items.xml", "<Items><Item id='kart'><SA ref='SAAlwaysActive'/><SD ref='SDUnlimited'/><SEs>" +
                                      effect("SEAnimation", parameter("stopOnPause", stopOnPause ? "true" : "false")) +
                                      "</SEs></Item></Items>");
-        ItemPlumeo* kart = ItemFactory(&bird()).create("kart");
+        ItemPlumeo* kart = ItemFactory(&bird(), game()).create("kart");
         scene().addChild(kart);
         kart->update(kFrame);
         runSeconds(0.1f);
