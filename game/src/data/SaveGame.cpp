@@ -9,7 +9,6 @@
 #include "framework/src/platform/Settings.h"
 #include "game/src/data/items/Item.h"
 #include "game/src/data/missions/Mission.h"
-#include "game/src/managers/GameManager.h"
 #include "game/src/utils/JSONUtils.h"
 #include "game/src/utils/LocalTime.h"
 #include "game/src/utils/Saturating.h"
@@ -149,7 +148,7 @@ void SaveGame::initStartDevice() {
     save();
 }
 
-void SaveGame::initCohortvisitData() {
+void SaveGame::initCohortvisitData(SaveRecords& records) {
     const Json::Value& visits = m_sections[Visits];
     std::vector<Member> missing;
     if (!json::get<std::string>(visits, kCohort)) {
@@ -162,7 +161,7 @@ void SaveGame::initCohortvisitData() {
     }
     if (!readNumber(visits, kVisits)) {
         missing.emplace_back(kVisits, 0);
-        GameManager::getInstance()->isFirstGame();
+        records.isFirstGame();
     }
     write(Visits, missing);
 }
@@ -171,19 +170,17 @@ void SaveGame::incrementNbVisit() {
     write(Visits, {{kVisits, saturatingAdd(readNumber(m_sections[Visits], kVisits).value_or(0), 1)}});
 }
 
-void SaveGame::loadMobileData() {
-    GameManager::getInstance()->setIsFirstConnection(
-        json::get<bool>(m_sections[Mobile], kFirstConnection).value_or(true));
+void SaveGame::loadMobileData(SaveRecords& records) {
+    records.setIsFirstConnection(json::get<bool>(m_sections[Mobile], kFirstConnection).value_or(true));
 }
 
-void SaveGame::saveMobileData() {
-    std::vector<Member> members = {{kFirstConnection, GameManager::getInstance()->getIsFirstConnection()}};
+void SaveGame::saveMobileData(const SaveRecords& records) {
+    std::vector<Member> members = {{kFirstConnection, records.getIsFirstConnection()}};
     if (!JSONUtils::memberExists(m_sections[Mobile], kFreeVersion)) members.emplace_back(kFreeVersion, true);
     write(Mobile, members);
 }
 
-void SaveGame::loadGameData() {
-    GameManager* game = GameManager::getInstance();
+void SaveGame::loadGameData(SaveRecords& records) {
     const int thisWeek = getWeek();
     const int lastWeek = thisWeek - 1;
     WeeklyBest current = WeeklyBest::read(json::object(m_sections[Game], CURRENT_BEST_SCORE), thisWeek);
@@ -200,7 +197,7 @@ void SaveGame::loadGameData() {
     if (isNewWeek) {
         previous = current;
         current.score = 0;
-        game->showTournamentResult();
+        records.showTournamentResult();
     }
     const bool isOutOfDate = previous.week < lastWeek;
     if (isOutOfDate) {
@@ -208,16 +205,15 @@ void SaveGame::loadGameData() {
         if (current.week < lastWeek) current.score = 0;
     }
 
-    game->setPreviousBestScore(previous.score);
-    game->setBestScore(current.score);
-    if (isNewWeek || isOutOfDate) saveGameData();
+    records.setPreviousBestScore(previous.score);
+    records.setBestScore(current.score);
+    if (isNewWeek || isOutOfDate) saveGameData(records);
 }
 
-void SaveGame::saveGameData() {
-    const GameManager* game = GameManager::getInstance();
+void SaveGame::saveGameData(const SaveRecords& records) {
     const int thisWeek = getWeek();
-    write(Game, {{CURRENT_BEST_SCORE, WeeklyBest{game->getBestScore(), thisWeek}.toJson()},
-                 {PREVIOUS_BEST_SCORE, WeeklyBest{game->getPreviousBestScore(), thisWeek - 1}.toJson()}});
+    write(Game, {{CURRENT_BEST_SCORE, WeeklyBest{records.getBestScore(), thisWeek}.toJson()},
+                 {PREVIOUS_BEST_SCORE, WeeklyBest{records.getPreviousBestScore(), thisWeek - 1}.toJson()}});
 }
 
 int SaveGame::loadAccount(const std::string& name) const {

@@ -7,6 +7,7 @@
 
 #include "framework/src/network/cloud/QVCloudUserDataDocument.h"
 #include "game/src/data/SaveGameInfos.h"
+#include "game/src/data/SaveRecords.h"
 
 namespace plumeo {
 
@@ -39,16 +40,16 @@ public:
     bool save() override;
 
     void initStartDevice();
-    /// Fills in what the visit statistics lack. Without a visit count, tells `GameManager` that this is a first game.
-    void initCohortvisitData();
+    /// Fills in what the visit statistics lack. Without a visit count, tells `records` that this is a first game.
+    void initCohortvisitData(SaveRecords& records);
     void incrementNbVisit();
 
-    /// The first-connection flag, to and from `GameManager`.
-    void loadMobileData();
-    void saveMobileData();
-    /// The two best scores, to and from `GameManager`. Loading rolls them over when a new week has begun.
-    void loadGameData();
-    void saveGameData();
+    /// The first-connection flag, to and from the records.
+    void loadMobileData(SaveRecords& records);
+    void saveMobileData(const SaveRecords& records);
+    /// The two best scores, to and from the records. Loading rolls them over when a new week has begun.
+    void loadGameData(SaveRecords& records);
+    void saveGameData(const SaveRecords& records);
 
     /// 0 when absent.
     int loadAccount(const std::string& name) const;

@@ -14,7 +14,10 @@ class ItemPlumeo;
 /// Builds the bird's equipment from config/items.xml.
 class ItemFactory : private ItemPictureFactory {
 public:
-    explicit ItemFactory(Player* player) : m_player(player), m_activations(player) {}
+    /// Borrows both: the bird, whose flight the strategies read, and the equipment that the shop's items are looked up
+    /// in.
+    ItemFactory(Player* player, const Equipment& equipment)
+        : m_player(player), m_activations(player), m_effects(equipment) {}
 
     /// An item that lacks an activation or a duration strategy is logged, and can be worn but does nothing.
     ItemPlumeo* create(const std::string& name) const;

@@ -11,7 +11,6 @@
 #include "engine/src/widgets/ParticleEmitter.h"
 #include "game/src/data/missions/MissionType.h"
 #include "game/src/gameplay/GameSettings.h"
-#include "game/src/managers/GameManager.h"
 #include "game/src/strategies/ItemPlumeo.h"
 #include "game/src/utils/Dictionaries.h"
 #include "game/src/utils/Scaler.h"
@@ -35,10 +34,6 @@ constexpr float kLargestBounceFactor = 0.8f;
 constexpr engine::ColorF kDustStartColor = {0.7f, 0.7f, 0.7f, 1};
 constexpr engine::ColorF kDustEndColor = {0.9f, 0.9f, 0.9f, 1};
 
-GameManager& game() {
-    return *GameManager::getInstance();
-}
-
 /// The view's width against the 960 points for which the settings are written.
 float screenFactor() {
     return 2 * Scaler::PixelScale * Scaler::Scale;
@@ -49,8 +44,8 @@ float bounceFactor(float setting) {
 }
 
 template <class Visitor>
-void forEachEquippedItem(Visitor visit) {
-    for (int i = 0; i < game().getNumberPlumeoItemEquiped(); ++i) visit(game().getPlumeoItemEquiped(i));
+void forEachEquippedItem(const Equipment& equipment, Visitor visit) {
+    for (int i = 0; i < equipment.getNumberPlumeoItemEquiped(); ++i) visit(equipment.getPlumeoItemEquiped(i));
 }
 
 void noteWorn(const ItemPlumeo& item, bool isWorn) {
@@ -71,7 +66,12 @@ engine::ParticleEmitter* addDustEmitter(engine::Node& parent, engine::ParticleSe
 
 }  // namespace
 
-Player::Player() : GameObjectWithVelocity(DictionaryGame::PLUMEO_IDLE), m_animator(this) {
+Player::Player(FlightContext& flight, Equipment& equipment, MissionReporter& missions)
+    : GameObjectWithVelocity(DictionaryGame::PLUMEO_IDLE),
+      m_flight(flight),
+      m_equipment(equipment),
+      m_missions(missions),
+      m_animator(this) {
     initItemsContainers();
     initParticles();
 }
@@ -112,12 +112,12 @@ void Player::newGame() {
     setRotation(0);
     initItems();
     setDeadState(DEAD_NONE);
-    setPosition({engine::viewSize().width / 2, game().getGroundPosition()});
+    setPosition({engine::viewSize().width / 2, m_flight.getGroundPosition()});
     animate(0);
 }
 
 void Player::endGame() {
-    setPosition({0, game().getGroundPosition()});
+    setPosition({0, m_flight.getGroundPosition()});
     setVelocity({});
     setRotation(0);
     m_state = PLAYER_IDLE;
@@ -130,16 +130,16 @@ void Player::setDeadState(PlayerDeadState deadState) {
     stopItems();
     switch (deadState) {
         case DEAD_IN_SEWER:
-            game().setLastCollider(COLLIDER_SEWER);
+            m_flight.setLastCollider(COLLIDER_SEWER);
             break;
         case DEAD_BY_SIGNAL:
-            game().setLastCollider(COLLIDER_SIGNAL);
+            m_flight.setLastCollider(COLLIDER_SIGNAL);
             break;
         case DEAD_IN_TRASH:
-            game().setLastCollider(COLLIDER_TRASH);
+            m_flight.setLastCollider(COLLIDER_TRASH);
             break;
         case DEAD_NONE:
-            game().setLastCollider(COLLIDER_NONE);
+            m_flight.setLastCollider(COLLIDER_NONE);
             break;
         case DEAD_ON_GROUND:
         case DEAD_ANIMATING:
@@ -189,7 +189,7 @@ void Player::bounce() {
     if (m_state == PLAYER_SLIDING || m_state == PLAYER_ROLLING || m_state == PLAYER_DEAD) return;
 
     m_feathers->restart();
-    setPositionY(game().getGroundPosition());
+    setPositionY(m_flight.getGroundPosition());
     setVelocityX(getVelocityX() * bounceFactor(GameSettings::BOUNCE_X));
     setVelocityY(getVelocityY() * bounceFactor(GameSettings::BOUNCE_Y));
     requestAnimation(ANIM_BOUNCE);
@@ -201,7 +201,7 @@ void Player::bounce() {
         m_smoke->restart();
         m_smoke->setVisible(true);
     } else {
-        game().updateMission(MissionType::BOUNCES);
+        m_missions.updateMission(MissionType::BOUNCES);
     }
 }
 
@@ -238,7 +238,7 @@ void Player::fly(float dt) {
 
 void Player::roll(float dt) {
     requestAnimation(ANIM_FLY);
-    setPositionY(game().getGroundPosition());
+    setPositionY(m_flight.getGroundPosition());
     setVelocity({getVelocityX() - GameSettings::GLIDING_COEFF * dt * screenFactor(), 0});
     m_state = PLAYER_SLIDING;
 }
@@ -260,7 +260,7 @@ void Player::slide(float dt) {
 }
 
 void Player::updateMissionRollHead() {
-    game().updateMission(MissionType::ROLLHEAD);
+    m_missions.updateMission(MissionType::ROLLHEAD);
 }
 
 // The four deaths. Each ends in `finishDying`, whatever the bird was doing before.
@@ -288,7 +288,7 @@ void Player::die() {
 }
 
 void Player::animGroundDead() {
-    setPositionY(game().getGroundPosition());
+    setPositionY(m_flight.getGroundPosition());
     eat(kSecondsBetweenMeals);
     runAction(engine::sequence({engine::delay(kSecondsOfLastMeal), engine::call([this] { finishDying(); })}));
 }
@@ -298,7 +298,7 @@ void Player::animSewerDead() {
 }
 
 void Player::animSignalDead() {
-    const float ground = game().getGroundPosition();
+    const float ground = m_flight.getGroundPosition();
     const float seconds = std::max(getPositionY() - ground, 0.f) * kFallSecondsPerPoint;
     runAction(engine::sequence(
         {engine::moveTo(seconds, {getPositionX(), ground}), engine::call([this] { fallOnGround(); })}));
@@ -337,7 +337,7 @@ void Player::vanish() {
 // Equipment.
 
 void Player::initItems() {
-    forEachEquippedItem([this](ItemPlumeo* item) { addItem(item); });
+    forEachEquippedItem(m_equipment, [this](ItemPlumeo* item) { addItem(item); });
 }
 
 void Player::addItem(ItemPlumeo* item) {
@@ -349,7 +349,7 @@ void Player::addItem(ItemPlumeo* item) {
 }
 
 void Player::removeItems() {
-    forEachEquippedItem([this](ItemPlumeo* item) { removeItem(item); });
+    forEachEquippedItem(m_equipment, [this](ItemPlumeo* item) { removeItem(item); });
 }
 
 void Player::removeItem(ItemPlumeo* item) {
@@ -358,12 +358,12 @@ void Player::removeItem(ItemPlumeo* item) {
 }
 
 void Player::stopItems() {
-    forEachEquippedItem([](ItemPlumeo* item) { item->desactivate(); });
+    forEachEquippedItem(m_equipment, [](ItemPlumeo* item) { item->desactivate(); });
 }
 
 void Player::beNaked() {
     m_animation = ANIM_NAKED;
-    game().destroyAllItemEquiped();
+    m_equipment.destroyAllItemEquiped();
     m_containers[kWingContainer]->setVisible(false);
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/src/gameplay/GameObject.h"
 #include "game/src/gameplay/PlayerState.h"
+#include "game/src/gameplay/RunContext.h"
 #include "game/src/gameplay/animation/ItemPlumeoPositioner.h"
 #include "game/src/gameplay/animation/PlumeoAnimator.h"
 
@@ -24,7 +25,11 @@ public:
     /// Whether the bird turns to follow its flight; a glider holds it level.
     bool rotateWithVelocity = true;
 
-    Player();
+    /// Borrows all three; they outlive the bird.
+    Player(FlightContext& flight, Equipment& equipment, MissionReporter& missions);
+
+    /// The flight that the bird is in, for the strategies that act on it.
+    FlightContext& getFlight() const { return m_flight; }
 
     /// Stands the bird on the launch spot, alive and wearing its equipment.
     void newGame();
@@ -99,6 +104,9 @@ private:
     void vanish();
     void finishDying() { m_state = PLAYER_DEAD; }
 
+    FlightContext& m_flight;
+    Equipment& m_equipment;
+    MissionReporter& m_missions;
     ItemContainers m_containers = {};
     ItemPlumeoPositioner m_positioner;
     /// After the positioner, which it fills as it is built.

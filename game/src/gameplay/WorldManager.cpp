@@ -6,7 +6,6 @@
 #include "game/src/data/missions/MissionType.h"
 #include "game/src/gameplay/Player.h"
 #include "game/src/gameplay/obstacles/ColliderManager.h"
-#include "game/src/managers/GameManager.h"
 #include "game/src/utils/Scaler.h"
 
 namespace plumeo {
@@ -34,7 +33,8 @@ const char* missionTypeOfHit(ColliderType type) {
 
 }  // namespace
 
-WorldManager::WorldManager() : m_groundPosition(engine::viewSize().height / 6) {}
+WorldManager::WorldManager(RunControl& run, Equipment& equipment, MissionReporter& missions)
+    : m_run(run), m_equipment(equipment), m_missions(missions), m_groundPosition(engine::viewSize().height / 6) {}
 
 void WorldManager::loadWorld(ColliderManager* colliders, Player* player) {
     m_colliders = colliders;
@@ -44,7 +44,7 @@ void WorldManager::loadWorld(ColliderManager* colliders, Player* player) {
 void WorldManager::update(float dt) {
     if (m_isOver || !m_player) return;
     m_player->update(dt);
-    if (!GameManager::getInstance()->isLaunched()) return;
+    if (!m_run.isLaunched()) return;
 
     const PlayerState state = m_player->getState();
     if (isUnderWay(state)) {
@@ -57,7 +57,7 @@ void WorldManager::update(float dt) {
         m_collider = nullptr;
     }
     updateData();
-    if (state == PLAYER_DEAD) GameManager::getInstance()->endGame();
+    if (state == PLAYER_DEAD) m_run.endGame();
 }
 
 bool WorldManager::isBelowGround() const {
@@ -78,11 +78,11 @@ void WorldManager::destroyCollider() {
 }
 
 void WorldManager::updateMissionCollider() {
-    if (const char* type = missionTypeOfHit(m_collider->getType())) GameManager::getInstance()->updateMission(type);
+    if (const char* type = missionTypeOfHit(m_collider->getType())) m_missions.updateMission(type);
 }
 
 void WorldManager::applyItemsEffects(float dt) {
-    if (isUnderWay(m_player->getState())) GameManager::getInstance()->applyItemsEffects(dt);
+    if (isUnderWay(m_player->getState())) m_equipment.applyItemsEffects(dt);
 }
 
 void WorldManager::checkCollider() {

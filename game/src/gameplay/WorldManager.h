@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/src/gameplay/RunContext.h"
+
 namespace plumeo {
 
 class Collider;
@@ -7,6 +9,11 @@ class ColliderManager;
 class Player;
 
 /// Advances the run by a frame, and measures it.
+/// `GameManager::update` drives it once a frame with the frame's seconds (a twentieth at most). It moves the bird;
+/// once `RunControl` says the bird is launched, it tests the obstacles through `ColliderManager`, lets the
+/// `Equipment` act, applies the hit and the ground, reports hits to the `MissionReporter`, and ends the run through
+/// `RunControl` when the bird is dead. Positions are in view points, velocities in points a second; the score, the
+/// height and the speed are in metres (and metres a second), by the coefficients below.
 class WorldManager {
 public:
     /// From points, and points a second, to the figures on the screen.
@@ -14,7 +21,8 @@ public:
     static constexpr float HEIGHT_COEFF = 0.0045f;
     static constexpr float SPEED_COEFF = 0.0486f;
 
-    WorldManager();
+    /// Borrows all three; they outlive the world.
+    WorldManager(RunControl& run, Equipment& equipment, MissionReporter& missions);
 
     /// Borrows both.
     void loadWorld(ColliderManager* colliders, Player* player);
@@ -47,6 +55,9 @@ private:
     void checkGroundPosition();
     void updateData();
 
+    RunControl& m_run;
+    Equipment& m_equipment;
+    MissionReporter& m_missions;
     ColliderManager* m_colliders = nullptr;
     Collider* m_collider = nullptr;
     Player* m_player = nullptr;

@@ -62,7 +62,7 @@ GameManager::GameManager() {
     m_items = std::make_unique<ItemManager>();
     m_levels = std::make_unique<LevelManager>();
     m_lives = std::make_unique<LifeManager>();
-    m_missions = std::make_unique<MissionManager>();
+    m_missions = std::make_unique<MissionManager>(*this);
     m_sharing = std::make_unique<ShareManager>();
     m_run = createRun();
 }
@@ -98,7 +98,7 @@ void GameManager::loadWithSaveGame() {
 
     m_isFirstGame = false;
     m_saveGame->initStartDevice();
-    m_saveGame->initCohortvisitData();
+    m_saveGame->initCohortvisitData(*this);
     m_saveGame->incrementNbVisit();
 
     m_bank->load(m_saveGame);
@@ -106,8 +106,8 @@ void GameManager::loadWithSaveGame() {
     m_levels->load(m_saveGame);
     m_lives->load(m_saveGame);
     m_missions->load(m_saveGame);
-    m_saveGame->loadMobileData();
-    m_saveGame->loadGameData();
+    m_saveGame->loadMobileData(*this);
+    m_saveGame->loadGameData(*this);
 
     if (m_isFirstGame) giveLives(kFirstGameLives);
 }
@@ -135,7 +135,7 @@ void GameManager::saveMissions() {
 }
 
 void GameManager::saveFirstConnection() {
-    if (m_saveGame) m_saveGame->saveMobileData();
+    if (m_saveGame) m_saveGame->saveMobileData(*this);
 }
 
 // What a run means for the rest of the game.
@@ -159,7 +159,7 @@ void GameManager::settleRun() {
     if (getScore() > getBestScore()) {
         screens().queueScreen<ScreenNewRecord>();
         setBestScore(getScore());
-        m_saveGame->saveGameData();
+        m_saveGame->saveGameData(*this);
     }
     if (m_missions->hasSuccessfulMissions()) {
         // That screen hands out the stars, and finishes the missions when it is left.

@@ -7,9 +7,13 @@
 
 #include "engine/src/core/Geometry.h"
 #include "engine/src/core/Ref.h"
+#include "game/src/data/SaveRecords.h"
+#include "game/src/data/items/DataPushItem.h"
 #include "game/src/data/items/ItemHolder.h"
+#include "game/src/data/missions/MissionContext.h"
 #include "game/src/data/money/MoneyType.h"
 #include "game/src/gameplay/ColliderType.h"
+#include "game/src/gameplay/RunContext.h"
 #include "game/src/utils/Bag.h"
 #include "game/src/utils/Singleton.h"
 
@@ -42,7 +46,17 @@ class Vara;
 
 /// The game's one facade: it owns every manager, and all game state is read and changed through it.
 /// A change is saved as it happens. GameManagerRun.cpp holds the operations that concern the run.
-class GameManager : public Singleton<GameManager>, public ItemHolder {
+/// Screens, components and views reach it as the singleton; the run's objects, the missions and the save reach it
+/// only through the small interfaces below, which it hands them when it makes them.
+class GameManager : public Singleton<GameManager>,
+                    public ItemHolder,
+                    public FlightContext,
+                    public MissionReporter,
+                    public Equipment,
+                    public RunControl,
+                    public MissionContext,
+                    public PromotionContext,
+                    public SaveRecords {
 public:
     GameManager();
     ~GameManager() override;
@@ -54,7 +68,7 @@ public:
     /// Reads the save file into every manager: at start-up and after each cloud pull.
     void loadWithSaveGame();
     /// Tells the manager that the save being read has never been played.
-    void isFirstGame() { m_isFirstGame = true; }
+    void isFirstGame() override { m_isFirstGame = true; }
     void saveMoney();
     void saveItem(ItemShop* item);
     void saveLevel();
@@ -67,32 +81,32 @@ public:
     /// Puts the bird on the launcher.
     void newGame();
     /// Velocities in points a second. Refused without a life, and while the ghost item is in force.
-    bool launch(float velocityX, float velocityY);
+    bool launch(float velocityX, float velocityY) override;
     void update(float dt);
     /// Pays the coins, settles the missions, takes a life and shows the results. A run ends once.
-    void endGame();
+    void endGame() override;
     /// Whether the game screen is displayed.
     bool isInGame() const { return m_isInGame; }
     void setIsInGame(bool isInGame);
     /// The two ends of the launch drag.
-    void setStartPoint(engine::Point point);
-    void setEndPoint(engine::Point point);
+    void setStartPoint(engine::Point point) override;
+    void setEndPoint(engine::Point point) override;
     /// Shows an advertisement when one is due, then the next queued screen.
     void intertitial();
 
     /// The distance of the present or last run, in metres.
-    int getScore() const;
-    int getHeight() const;
-    int getSpeed() const;
+    int getScore() const override;
+    int getHeight() const override;
+    int getSpeed() const override;
     /// The ground line, in points.
-    float getGroundPosition() const;
-    bool isBelowGround() const;
-    bool isLaunched() const;
+    float getGroundPosition() const override;
+    bool isBelowGround() const override;
+    bool isLaunched() const override;
     /// True before the first run and from the end of each until the next `newGame`.
     bool isGameOver() const;
     /// The obstacle hit in this frame, or null.
-    Collider* getCollider() const;
-    void destroyCollider();
+    Collider* getCollider() const override;
+    void destroyCollider() override;
     const Bag<Collider*>& getColliders() const;
     const Bag<Scenery*>& getSceneries() const;
     Player* getPlayer() const;
@@ -107,14 +121,14 @@ public:
     void repositionDecors(const Bag<Decor*>& decors);
 
     /// What killed the bird in the last run.
-    ColliderType getLastCollider() const { return m_lastCollider; }
-    void setLastCollider(ColliderType type) { m_lastCollider = type; }
+    ColliderType getLastCollider() const override { return m_lastCollider; }
+    void setLastCollider(ColliderType type) override { m_lastCollider = type; }
     /// The best scores of this week and of the week before.
-    int getBestScore() const { return m_bestScore; }
-    int getPreviousBestScore() const { return m_previousBestScore; }
+    int getBestScore() const override { return m_bestScore; }
+    int getPreviousBestScore() const override { return m_previousBestScore; }
     /// Also posts the best-score story.
-    void setBestScore(int score);
-    void setPreviousBestScore(int score) { m_previousBestScore = score; }
+    void setBestScore(int score) override;
+    void setPreviousBestScore(int score) override { m_previousBestScore = score; }
     /// Since the process started.
     int getNumberOfLaunch() const { return m_numberOfLaunch; }
 
@@ -126,20 +140,20 @@ public:
     void equipVara(ItemShop* item);
     /// Goes back to the default launcher character.
     void removeVara();
-    Vara* getVaraEquiped() const;
+    Vara* getVaraEquiped() const override;
     /// "mars", "1900", or any other name for Earth.
     std::string getWorldEquiped() const;
     /// What the bird wears; null past the end. Unequipping and a cloud pull discard these, so look them up each time.
-    ItemPlumeo* getPlumeoItemEquiped(int index) const;
-    int getNumberPlumeoItemEquiped() const;
-    int getNumberPlumeoItemEquipable() const { return 4; }
-    void applyItemsEffects(float dt);
+    ItemPlumeo* getPlumeoItemEquiped(int index) const override;
+    int getNumberPlumeoItemEquiped() const override;
+    int getNumberPlumeoItemEquipable() const override { return 4; }
+    void applyItemsEffects(float dt) override;
     void resetAllItemEquiped();
-    void destroyAllItemEquiped();
+    void destroyAllItemEquiped() override;
     /// The flags by which the in-run buttons fire their items. Adding one also lowers it.
-    void addCondition(const std::string& name);
+    void addCondition(const std::string& name) override;
     void switchConditionState(const std::string& name);
-    bool getCondition(const std::string& name);
+    bool getCondition(const std::string& name) override;
 
     // Money.
 
@@ -149,7 +163,7 @@ public:
     /// Takes nothing when the player cannot pay, so ask `canBuy` first.
     void buy(int amount, MoneyType type);
     /// The last credit of coins; after a run, what the run paid.
-    int getMoneyEarned() const { return m_moneyEarned; }
+    int getMoneyEarned() const override { return m_moneyEarned; }
 
     /// In the order of their ids. Until the store has answered they are empty, and asking wakes the store.
     Bag<InAppProduct*> getCoinPacks();
@@ -162,7 +176,7 @@ public:
     // Items. They last as long as the process, and a null one is ignored.
 
     /// Null for an unknown id.
-    ItemShop* getItem(int id) const;
+    ItemShop* getItem(int id) const override;
     std::map<int, ItemShop*> getItems() const;
     /// In the order of their ids.
     Bag<ItemShop*> getItemsByLevel(int level) const;
@@ -174,9 +188,9 @@ public:
     /// Neither paid nor saved.
     void giveItem(int id, int count);
     void equipItem(ItemShop* item);
-    void equipItem(int id) { equipItem(getItem(id)); }
-    void unequipItem(ItemShop* item);
-    void unequipItem(int id) { unequipItem(getItem(id)); }
+    void equipItem(int id) override { equipItem(getItem(id)); }
+    void unequipItem(ItemShop* item) override;
+    void unequipItem(int id) override { unequipItem(getItem(id)); }
     bool useConsumable(Consumable* item);
     /// Opens the item's popup.
     void selectItem(ItemShop* item);
@@ -185,9 +199,9 @@ public:
     // Levels and lives.
 
     /// Gains one level at most.
-    void earnExperience(int points);
-    int getLevel() const;
-    int getLevelMax() const;
+    void earnExperience(int points) override;
+    int getLevel() const override;
+    int getLevelMax() const override;
     /// Within the present level.
     int getExperienceEarned() const;
     int getExperienceNeeded() const;
@@ -208,7 +222,7 @@ public:
     bool isCurrentMission(const Mission* mission) const;
     int getNbMissionDone() const;
     /// Reports a `MissionType` to the objectives that follow it.
-    void updateMission(const std::string& key);
+    void updateMission(const std::string& key) override;
     /// A success is saved at once.
     void checkMissions();
     void updateMissionsLaunch();
@@ -232,8 +246,8 @@ public:
     bool isConnectedToFacebook() const;
     void switchFacebookConnection();
     /// Whether the gift for connecting is still to be paid.
-    bool getIsFirstConnection() const;
-    void setIsFirstConnection(bool isFirstConnection);
+    bool getIsFirstConnection() const override;
+    void setIsFirstConnection(bool isFirstConnection) override;
     /// Pays that gift if it is still due, and saves that it was.
     void payFirstConnectionGift();
     /// Shares the result that the current screen shows.
@@ -252,7 +266,7 @@ public:
     std::string getUsername() const;
 
     bool isVersionFee() const { return true; }
-    bool showTournamentResult() const { return false; }
+    bool showTournamentResult() const override { return false; }
     int getNbPayements() const { return 0; }
     /// Ends the frame loop.
     void exit();
@@ -265,7 +279,10 @@ private:
     };
     using RunPointer = std::unique_ptr<Run, RunDeleter>;
 
-    static RunPointer createRun();
+    /// The run's objects borrow the manager, which outlives them.
+    RunPointer createRun();
+    /// The launcher asks it after each shot it tries.
+    void refreshScreen() override;
     /// Creates the bird, reads the physics and the animations, and links the managers of the run.
     void loadRun();
     /// Puts the bird on the ground, hidden, where it waits for the first run.

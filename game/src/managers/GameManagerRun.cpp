@@ -16,6 +16,7 @@
 #include "game/src/gameplay/obstacles/ColliderManager.h"
 #include "game/src/managers/GameManager.h"
 #include "game/src/managers/MissionManager.h"
+#include "game/src/screens/ScreenManager.h"
 #include "game/src/strategies/ItemPlumeo.h"
 #include "game/src/strategies/StrategiesManager.h"
 #include "game/src/utils/Sounds.h"
@@ -23,6 +24,9 @@
 namespace plumeo {
 
 struct GameManager::Run {
+    explicit Run(GameManager& game)
+        : background(game), colliders(game, game), launcher(game, game), strategies(game), world(game, game, game) {}
+
     /// Null until the first load.
     engine::Ref<Player> player;
     Vara vara{nullptr};
@@ -45,15 +49,15 @@ void GameManager::RunDeleter::operator()(Run* run) const {
 }
 
 GameManager::RunPointer GameManager::createRun() {
-    return RunPointer(new Run);
+    return RunPointer(new Run(*this));
 }
 
 void GameManager::loadRun() {
     Run& run = *m_run;
-    run.player = engine::make<Player>();
+    run.player = engine::make<Player>(*this, *this, *this);
     GameSettings::getInstance()->load();
     AnimationItemFactory::registerAllAnimations();
-    run.strategies.load();
+    run.strategies.load(run.player);
 
     run.background.loadTarget(run.player);
     run.camera.loadTarget(run.player);
@@ -135,6 +139,10 @@ void GameManager::updateMissionsLaunch() {
         if (item && item->isItemPlus()) updateMission(MissionType::USEITEM_SPECIALS);
     }
     reportToMissions({MissionType::GAMES});
+}
+
+void GameManager::refreshScreen() {
+    ScreenManager::getInstance()->refresh();
 }
 
 void GameManager::update(float dt) {

@@ -10,9 +10,9 @@
 
 namespace plumeo {
 
-MissionManager::MissionManager()
-    : QVMissionManager(std::make_unique<MissionCSVParser>(), std::make_unique<MissionSelector>(),
-                       std::make_unique<MissionRewarder>()) {}
+MissionManager::MissionManager(MissionContext& context)
+    : QVMissionManager(std::make_unique<MissionCSVParser>(context), std::make_unique<MissionSelector>(),
+                       std::make_unique<MissionRewarder>(context)) {}
 
 void MissionManager::load(const SaveGame* save) {
     load();

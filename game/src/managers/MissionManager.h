@@ -5,12 +5,14 @@
 namespace plumeo {
 
 class Mission;
+class MissionContext;
 class SaveGame;
 
 /// Keeps three missions current, and their states and progress in the save. Every mission in it is a `Mission`.
 class MissionManager : public qv::QVMissionManager {
 public:
-    MissionManager();
+    /// Borrows the context, which outlives the missions.
+    explicit MissionManager(MissionContext& context);
 
     using QVMissionManager::load;
     using QVMissionManager::save;

@@ -21,6 +21,10 @@ struct ScreenManagerDataCallback {
 
 /// Shows one screen at a time, with a history to go back through and a queue of screens to come.
 /// Screens are asked for by class (Screens.h); a request for an unknown or for the current screen does nothing.
+/// Buttons, views and `GameManager` drive it: they switch, queue and go back, and ask for a `refresh` when the
+/// game's state has changed. `MainScene::update` drives the current screen once a frame through `updateScreen`,
+/// before the timers and the run, with the frame's seconds. A screen reads the game's state only through
+/// `GameManager`, and reads it again when refreshed.
 class ScreenManager : public Singleton<ScreenManager> {
 public:
     /// Registers the screen under its class. The first of a class stays.

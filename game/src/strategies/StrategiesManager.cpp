@@ -5,7 +5,7 @@
 #include "game/src/data/items/ItemShop.h"
 #include "game/src/factories/ItemFactory.h"
 #include "game/src/gameplay/Player.h"
-#include "game/src/managers/GameManager.h"
+#include "game/src/gameplay/RunContext.h"
 #include "game/src/strategies/ItemPlumeo.h"
 
 namespace plumeo {
@@ -15,8 +15,9 @@ constexpr int kDefaultVaraId = 994;
 
 }  // namespace
 
-void StrategiesManager::load() {
-    m_items.reserve(GameManager::getInstance()->getNumberPlumeoItemEquipable());
+void StrategiesManager::load(Player* player) {
+    m_player = player;
+    m_items.reserve(m_equipment.getNumberPlumeoItemEquipable());
 }
 
 void StrategiesManager::reset() {
@@ -32,10 +33,9 @@ void StrategiesManager::addPlumeoItemsEquiped(ItemShop* shopItem) {
     // An item that is equipped twice replaces itself, and stays equipped.
     removePlumeoItemsEquiped(shopItem);
 
-    GameManager* game = GameManager::getInstance();
     const auto rival = std::ranges::find(m_items, shopItem->getType(), &ItemPlumeo::getType);
-    if (rival != m_items.end()) game->unequipItem((*rival)->getId());
-    m_items.emplace_back(ItemFactory(game->getPlayer()).create(shopItem->getName()));
+    if (rival != m_items.end()) m_equipment.unequipItem((*rival)->getId());
+    m_items.emplace_back(ItemFactory(m_player, m_equipment).create(shopItem->getName()));
 }
 
 void StrategiesManager::removePlumeoItemsEquiped(ItemShop* shopItem) {
@@ -43,7 +43,7 @@ void StrategiesManager::removePlumeoItemsEquiped(ItemShop* shopItem) {
     const auto found = std::ranges::find(m_items, shopItem->getId(), &ItemPlumeo::getId);
     if (found == m_items.end()) return;
 
-    GameManager::getInstance()->getPlayer()->removeItem(*found);
+    m_player->removeItem(*found);
     *found = m_items.back();
     m_items.pop_back();
 }
@@ -58,13 +58,13 @@ void StrategiesManager::resetAllItemEquiped() {
 }
 
 ItemShop* StrategiesManager::getVaraEquiped() {
-    if (!m_vara) GameManager::getInstance()->equipItem(kDefaultVaraId);
+    if (!m_vara) m_equipment.equipItem(kDefaultVaraId);
     return m_vara;
 }
 
 void StrategiesManager::equipVara(ItemShop* vara) {
     if (!vara) return;
-    if (m_vara && m_vara->getId() != vara->getId()) GameManager::getInstance()->unequipItem(m_vara);
+    if (m_vara && m_vara->getId() != vara->getId()) m_equipment.unequipItem(m_vara);
     m_vara = vara;
 }
 

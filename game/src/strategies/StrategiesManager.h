@@ -8,13 +8,19 @@
 
 namespace plumeo {
 
+class Equipment;
 class ItemPlumeo;
 class ItemShop;
+class Player;
 
 /// Keeps what the bird wears, one item a slot, and the condition flags by which buttons fire the items.
 class StrategiesManager {
 public:
-    void load();
+    /// Borrows the equipment, which outlives the manager.
+    explicit StrategiesManager(Equipment& equipment) : m_equipment(equipment) {}
+
+    /// Borrows the bird that the items are made for.
+    void load(Player* player);
 
     // A flag that nobody has raised reads false.
 
@@ -42,6 +48,8 @@ public:
     void unequipVara() { m_vara = nullptr; }
 
 private:
+    Equipment& m_equipment;
+    Player* m_player = nullptr;
     std::map<std::string, bool> m_conditions;
     std::vector<engine::Ref<ItemPlumeo>> m_items;
     ItemShop* m_vara = nullptr;

@@ -103,7 +103,7 @@ TEST_F(EconomyTest, AnItemIsPromotedWhenItIsForSaleAndBeatsWhatKilledTheBird) {
     pull(R"({"level_data": {"level": 32}})");
     const auto promotedAfter = [](ColliderType killer) {
         game().setLastCollider(killer);
-        const DataPushItem data;
+        const DataPushItem data(game());
         std::vector<int> ids;
         for (const auto& [id, candidate] : game().getItems()) {
             if (candidate->isGoodItemPush(&data)) ids.push_back(id);
@@ -121,7 +121,7 @@ TEST_F(EconomyTest, AnItemIsPromotedWhenItIsForSaleAndBeatsWhatKilledTheBird) {
     pull(R"({"level_data": {"level": 10}})");
     std::map<int, int> draws;
     engine::seedRandom(1);
-    for (int i = 0; i < 10'000; ++i) ++draws[DataPushItem().getLevelMinPushItem()];
+    for (int i = 0; i < 10'000; ++i) ++draws[DataPushItem(game()).getLevelMinPushItem()];
     EXPECT_NEAR(draws[10], 8100, 150);
     EXPECT_EQ(draws[8] + draws[10], 10'000);
 }

@@ -95,7 +95,7 @@ TEST_F(SaveGameTest, EachSaverIsOneChangeForTheCloud) {
     const int version = save.getCloudVersion();
     save.saveLevel(2, 3, 1);
     save.saveLives(4, 99);
-    save.saveGameData();
+    save.saveGameData(game());
     EXPECT_EQ(SaveGame().getCloudVersion(), version + 3);
 }
 

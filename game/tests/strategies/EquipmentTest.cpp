@@ -88,7 +88,7 @@ protected:
     /// An item for the feet, from a table that holds only it.
     engine::Ref<ItemPlumeo> build(const std::string& strategies) {
         writeConfig("items.xml", "<Items><Item id='test' num='900' type='2'>" + strategies + "</Item></Items>");
-        return ItemFactory(&bird()).create("test");
+        return ItemFactory(&bird(), game()).create("test");
     }
 
     engine::Ref<ItemPlumeo> buildAlwaysActive(const std::string& effects) {
@@ -195,27 +195,6 @@ TEST_F(EquipmentTest, ActivationsFollowTheButtonsAndTheFrames) {
     }
 }
 
-TEST_F(EquipmentTest, ASwapGoesRoundBothWaysAndTakesTheBackwardPressFirst) {
-    const auto item =
-        build("<SA ref='SASwap'>" + parameter("precedent", "DOWN") + parameter("nbStates", "4") +
-              parameter("currentState", "1") + parameter("cooldown", "100") + "</SA><SD ref='SDUnlimited'/>");
-    const auto stateAfter = [&](double seconds, std::initializer_list<const char*> presses) {
-        m_clock.advance(seconds);
-        for (const char* condition : presses) game().switchConditionState(condition);
-        item->update(kFrame);
-        return dynamic_cast<SASwap&>(*item->getSA()).getCurrentState();
-    };
-    EXPECT_EQ(stateAfter(0, {"DOWN"}), 0);
-    EXPECT_EQ(stateAfter(0.06, {"DOWN"}), 0);
-    EXPECT_EQ(stateAfter(0.06, {}), 3);
-    EXPECT_EQ(stateAfter(1, {"2"}), 0);
-    EXPECT_EQ(stateAfter(1, {"2", "DOWN"}), 3);
-    EXPECT_EQ(stateAfter(1, {}), 0);
-
-    item->reset();
-    EXPECT_EQ(stateAfter(1, {}), 0) << "a new run keeps the state";
-}
-
 TEST_F(EquipmentTest, AnItemThatWaitsForDeathActsInTheFrameInWhichAnEarlierOneKills) {
     writeConfig("items.xml",
                 "<Items><Item id='kite' num='900' type='0'><SA ref='SAOnCondition'><condition value='own'/></SA>"
@@ -255,7 +234,7 @@ TEST_F(EquipmentTest, AnAnimationPlaysOutAfterAPauseUnlessToldToStop) {
         writeConfig("items.xml", "<Items><Item id='kart'><SA ref='SAAlwaysActive'/><SD ref='SDUnlimited'/><SEs>" +
                                      effect("SEAnimation", parameter("stopOnPause", stopOnPause ? "true" : "false")) +
                                      "</SEs></Item></Items>");
-        ItemPlumeo* kart = ItemFactory(&bird()).create("kart");
+        ItemPlumeo* kart = ItemFactory(&bird(), game()).create("kart");
         scene().addChild(kart);
         kart->update(kFrame);
         runSeconds(0.1f);

@@ -327,7 +327,7 @@ TEST_F(MissionDrawerTest, EveryMissionOfTheGameHasAnIconAndATextThatStaysAboveTh
     showGame();
     for (const char* locale : {"en_EN", "de_DE", "es_ES", "fr_FR", "it_IT"}) {
         engine::Catalogue::shared().setLocale(locale);
-        for (qv::QVMission* mission : MissionCSVParser().getMissions()) {
+        for (qv::QVMission* mission : MissionCSVParser(game()).getMissions()) {
             row(0)->prepare(static_cast<Mission*>(mission));
             const engine::Label* description = findAll<engine::Label>(row(0)).front();
             EXPECT_LE(description->getLines().size(), 2u) << description->getText();

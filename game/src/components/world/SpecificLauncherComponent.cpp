@@ -7,7 +7,7 @@
 namespace plumeo {
 
 engine::Layer* SpecificLauncherComponent::create() {
-    return LauncherLayer::create();
+    return LauncherLayer::create(*GameManager::getInstance());
 }
 
 void SpecificLauncherComponent::loadCache() {

@@ -1,7 +1,6 @@
 #include "game/src/data/items/DataPushItem.h"
 
 #include "engine/src/core/Random.h"
-#include "game/src/managers/GameManager.h"
 
 namespace plumeo {
 
@@ -14,14 +13,13 @@ constexpr int kOlderItemLevels = 2;
 }  // namespace
 
 int DataPushItem::getLevelMinPushItem() const {
-    const GameManager* game = GameManager::getInstance();
-    const int level = game->getLevel();
-    if (level >= game->getLevelMax()) return 0;
+    const int level = m_player.getLevel();
+    if (level >= m_player.getLevelMax()) return 0;
     return engine::randomBelow(100) < 100 - kOlderItemPercent ? level : level - kOlderItemLevels;
 }
 
 int DataPushItem::getColliderTypeKilledPlumeo() const {
-    return GameManager::getInstance()->getLastCollider();
+    return m_player.getLastCollider();
 }
 
 }  // namespace plumeo

@@ -35,8 +35,8 @@ Mission* MissionCSVParser::getMission(int row) const {
     auto* mission = engine::make<Mission>(leadingInt(fields[Id]), Mission::MISSION_TODO, translate(textKey), price,
                                           translate(textKey + "_TITLE"));
     mission->addObjective(engine::make<MissionObjective>(
-        leadingInt(fields[Target]), qv::QVComparator::convertStringToQVComparatorType(fields[Comparator]), fields[Type],
-        oneGame));
+        m_run, leadingInt(fields[Target]), qv::QVComparator::convertStringToQVComparatorType(fields[Comparator]),
+        fields[Type], oneGame));
     mission->addReward(engine::make<MissionReward>(MissionRewarder::REWARD_TYPE_STAR, stars));
     return mission;
 }

@@ -2,6 +2,7 @@
 
 #include "framework/src/missions/QVMissionData.h"
 #include "game/src/data/Table.h"
+#include "game/src/data/missions/MissionContext.h"
 
 namespace plumeo {
 
@@ -10,6 +11,9 @@ class Mission;
 /// Reads config/missions.csv, whose rows are "id;mission type;comparator;target;one game;stars".
 class MissionCSVParser : public qv::QVMissionData {
 public:
+    /// Its objectives read the run's figures from `run`, which outlives them.
+    explicit MissionCSVParser(const MissionContext& run) : m_run(run) {}
+
     /// The first malformed row ends the table.
     qv::QVBag<qv::QVMission*> getMissions() override;
     /// Null for a malformed row.
@@ -19,6 +23,7 @@ public:
     int getNumberOfMissionsNeeded() override { return 3; }
 
 private:
+    const MissionContext& m_run;
     Table m_table{"config/missions.csv"};
 };
 

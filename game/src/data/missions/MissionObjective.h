@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/src/missions/QVMissionObjective.h"
+#include "game/src/data/missions/MissionContext.h"
 
 namespace plumeo {
 
@@ -8,8 +9,9 @@ namespace plumeo {
 class MissionObjective : public qv::QVMissionObjective {
 public:
     /// With `oneGame` 1, the target must be reached within a single run.
-    MissionObjective(float objective, qv::QVComparatorType comparatorType, std::string type, int oneGame)
-        : QVMissionObjective(objective, comparatorType, std::move(type)), m_isOneGame(oneGame == 1) {}
+    MissionObjective(const MissionContext& run, float objective, qv::QVComparatorType comparatorType, std::string type,
+                     int oneGame)
+        : QVMissionObjective(objective, comparatorType, std::move(type)), m_run(run), m_isOneGame(oneGame == 1) {}
 
     void update() override;
     /// Restores a saved progress.
@@ -17,6 +19,7 @@ public:
     bool isOneGameMissionObjectif() const { return m_isOneGame; }
 
 private:
+    const MissionContext& m_run;
     bool m_isOneGame;
 };
 

@@ -1,13 +1,12 @@
 #include "game/src/data/missions/MissionRewarder.h"
 
 #include "game/src/data/missions/MissionReward.h"
-#include "game/src/managers/GameManager.h"
 
 namespace plumeo {
 
 void MissionRewarder::giveRewards(const qv::QVImmutableBag<qv::QVMissionReward*>& rewards) {
     for (const qv::QVMissionReward* reward : rewards) {
-        GameManager::getInstance()->earnExperience(static_cast<const MissionReward*>(reward)->getRealReward());
+        m_player.earnExperience(static_cast<const MissionReward*>(reward)->getRealReward());
     }
 }
 

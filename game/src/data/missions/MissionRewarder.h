@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/src/missions/QVMissionRewarder.h"
+#include "game/src/data/missions/MissionContext.h"
 
 namespace plumeo {
 
@@ -11,7 +12,12 @@ public:
     static constexpr const char* REWARD_TYPE_VIRTUAL_CREDIT = "virtualCredit";
     static constexpr const char* REWARD_TYPE_REAL_CREDIT = "realCredit";
 
+    explicit MissionRewarder(MissionContext& player) : m_player(player) {}
+
     void giveRewards(const qv::QVImmutableBag<qv::QVMissionReward*>& rewards) override;
+
+private:
+    MissionContext& m_player;
 };
 
 }  // namespace plumeo

@@ -1,7 +1,6 @@
 #include "game/src/gameplay/backdrop/BackgroundManager.h"
 
 #include "game/src/data/items/ItemShop.h"
-#include "game/src/managers/GameManager.h"
 
 namespace plumeo {
 
@@ -11,12 +10,12 @@ void BackgroundManager::repositionDecors(const Bag<Decor*>& decors) const {
 
 void BackgroundManager::equipWorld(ItemShop* item) {
     if (!item) return;
-    if (m_world != item) GameManager::getInstance()->unequipItem(m_world);
+    if (m_world != item) m_equipment.unequipItem(m_world);
     m_world = item;
 }
 
 std::string BackgroundManager::getWorldEquiped() {
-    if (!m_world) GameManager::getInstance()->equipItem(kDefaultWorldId);
+    if (!m_world) m_equipment.equipItem(kDefaultWorldId);
     return m_world ? m_world->getName() : "earth";
 }
 

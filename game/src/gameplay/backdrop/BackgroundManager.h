@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "game/src/gameplay/RunContext.h"
 #include "game/src/gameplay/backdrop/DecorRepositioner.h"
 
 namespace plumeo {
@@ -13,6 +14,9 @@ class ItemShop;
 class BackgroundManager {
 public:
     static constexpr int kDefaultWorldId = 999;
+
+    /// Borrows the equipment, which outlives the backdrop.
+    explicit BackgroundManager(Equipment& equipment) : m_equipment(equipment) {}
 
     void loadTarget(const GameObject* target) { m_repositioner.emplace(target); }
     void unloadTarget() { m_repositioner.reset(); }
@@ -26,6 +30,7 @@ public:
     std::string getWorldEquiped();
 
 private:
+    Equipment& m_equipment;
     std::optional<DecorRepositioner> m_repositioner;
     ItemShop* m_world = nullptr;
 };

@@ -2,7 +2,6 @@
 
 #include "engine/src/scene/Stage.h"
 #include "engine/src/widgets/SwipeTrail.h"
-#include "game/src/managers/GameManager.h"
 
 namespace plumeo {
 
@@ -48,11 +47,11 @@ void LauncherLayer::onTouchesEnded(std::span<const engine::Touch> touches) {
 
 void LauncherLayer::launchPlumeoBegan(const engine::Touch& touch) {
     m_start = touch.location;
-    GameManager::getInstance()->setStartPoint(touch.location);
+    m_run.setStartPoint(touch.location);
 }
 
 void LauncherLayer::launchPlumeoEnded(const engine::Touch& touch) {
-    GameManager::getInstance()->setEndPoint(touch.location);
+    m_run.setEndPoint(touch.location);
 }
 
 void LauncherLayer::beginTrail(const engine::Touch& touch) {

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/src/scene/Layer.h"
+#include "game/src/gameplay/RunContext.h"
 
 namespace engine {
 class SwipeTrail;
@@ -13,9 +14,10 @@ namespace plumeo {
 /// Reads the launch drag, and draws a fading trail under each finger.
 class LauncherLayer : public engine::Layer {
 public:
-    static LauncherLayer* create() { return engine::make<LauncherLayer>(); }
+    /// Hands the drag's ends to `run`, which outlives the layer.
+    static LauncherLayer* create(RunControl& run) { return engine::make<LauncherLayer>(run); }
 
-    LauncherLayer() { setTouchEnabled(true); }
+    explicit LauncherLayer(RunControl& run) : m_run(run) { setTouchEnabled(true); }
 
     /// The top fifth and the right fifth of the view are left to the buttons.
     void onTouchesBegan(std::span<const engine::Touch> touches) override;
@@ -29,6 +31,7 @@ private:
     void beginTrail(const engine::Touch& touch);
     void endTrail(const engine::Touch& touch);
 
+    RunControl& m_run;
     /// By touch id.
     std::map<int, engine::Ref<engine::SwipeTrail>> m_trails;
     bool m_isTouching = false;

@@ -7,8 +7,6 @@
 #include "engine/src/scene/Stage.h"
 #include "game/src/gameplay/GameSettings.h"
 #include "game/src/gameplay/launch/Vara.h"
-#include "game/src/managers/GameManager.h"
-#include "game/src/screens/ScreenManager.h"
 #include "game/src/utils/Scaler.h"
 
 namespace plumeo {
@@ -41,8 +39,8 @@ void LauncherManager::launchPlumeo() {
     // A drag down and to the left has a negative power too, which alone would make it a shot.
     if (velocity.x <= 0 || velocity.y <= 0 || angle < 0) return;
 
-    m_isLaunched = GameManager::getInstance()->launch(velocity.x, velocity.y);
-    ScreenManager::getInstance()->refresh();
+    m_isLaunched = m_run->launch(velocity.x, velocity.y);
+    m_run->refreshScreen();
 }
 
 float LauncherManager::calculatePowerOfShoot() const {
@@ -50,7 +48,7 @@ float LauncherManager::calculatePowerOfShoot() const {
     const engine::Point drag = m_end - m_start;
     const double strength = drag.x / width + drag.y / height - (m_endTime - m_startTime) -
                             Scaler::getPixelScale(kDeadLength) / (width + height);
-    const float multiplier = GameManager::getInstance()->getVaraEquiped()->getMultiplicateur();
+    const float multiplier = m_equipment->getVaraEquiped()->getMultiplicateur();
     return static_cast<float>(multiplier * GameSettings::POWER_OF_SHOOT * strength);
 }
 

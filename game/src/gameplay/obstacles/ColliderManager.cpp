@@ -6,7 +6,6 @@
 #include "game/src/factories/ColliderFactory.h"
 #include "game/src/factories/SpecificColliderFactory.h"
 #include "game/src/gameplay/obstacles/Colliders.h"
-#include "game/src/managers/GameManager.h"
 #include "game/src/utils/Scaler.h"
 
 namespace plumeo {
@@ -23,8 +22,10 @@ constexpr engine::Rect kProbe = {{3, -109}, {100, 100}};
 
 }  // namespace
 
-ColliderManager::ColliderManager()
-    : m_lastSlotX(kClearRoad * engine::viewSize().width),
+ColliderManager::ColliderManager(FlightContext& flight, Equipment& equipment)
+    : m_flight(flight),
+      m_equipment(equipment),
+      m_lastSlotX(kClearRoad * engine::viewSize().width),
       m_slotWidth(kSlotWidth * engine::viewSize().width),
       m_spawns({{COLLIDER_NONE, 5, false},
                 {COLLIDER_CONE, 2, false},
@@ -45,7 +46,7 @@ void ColliderManager::addItem(ItemShop* item) {
 
 void ColliderManager::addSpecificItem(ItemShop*& equipped, ItemShop* item, ColliderType type) {
     if (equipped == item) return;
-    GameManager::getInstance()->unequipItem(equipped);
+    m_equipment.unequipItem(equipped);
     add(type, kSpecificWeight, /*isUnique=*/true);
     equipped = item;
     engine::logDebug("ColliderManager::addSpecificItem() > Done !");
@@ -121,7 +122,7 @@ void ColliderManager::placeCollider(ColliderType type, float x) {
     if (!collider) return;
     collider->reset();
     collider->setVisible(true);
-    collider->setPosition({x, (GameManager::getInstance()->getGroundPosition() + collider->getHeight()) / 2});
+    collider->setPosition({x, (m_flight.getGroundPosition() + collider->getHeight()) / 2});
     collider->placeY();
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/src/gameplay/GameObjectPool.h"
+#include "game/src/gameplay/RunContext.h"
 #include "game/src/gameplay/obstacles/Collider.h"
 
 namespace plumeo {
@@ -23,7 +24,8 @@ struct ColliderSpawn {
 /// Keeps obstacles coming ahead of the bird, and tests the bird against them. `GamesCollider` puts them on screen.
 class ColliderManager {
 public:
-    ColliderManager();
+    /// Borrows both; they outlive the obstacles.
+    ColliderManager(FlightContext& flight, Equipment& equipment);
 
     /// Borrows the target.
     void loadTarget(const GameObject* target) { m_target = target; }
@@ -51,6 +53,8 @@ private:
     Collider* createCollider(ColliderType type) const;
     void placeCollider(ColliderType type, float x);
 
+    FlightContext& m_flight;
+    Equipment& m_equipment;
     /// The x of the last slot that was drawn for.
     float m_lastSlotX;
     float m_slotWidth;

@@ -133,7 +133,7 @@ void FacebookManager::load() {
 }
 
 void FacebookManager::load(SaveGame* save) {
-    save->loadMobileData();
+    save->loadMobileData(*GameManager::getInstance());
 }
 
 void FacebookManager::login() {

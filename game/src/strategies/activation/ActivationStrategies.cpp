@@ -7,21 +7,21 @@
 #include "engine/src/core/Random.h"
 #include "game/src/gameplay/Player.h"
 #include "game/src/gameplay/obstacles/Collider.h"
-#include "game/src/managers/GameManager.h"
 
 namespace plumeo {
 
 bool SAOnGround::isActive() {
-    return GameManager::getInstance()->isBelowGround() && m_player->getState() != PLAYER_IDLE;
+    return m_player->getFlight().isBelowGround() && m_player->getState() != PLAYER_IDLE;
 }
 
 bool SAOnCollision::isActive() {
-    const Collider* collider = GameManager::getInstance()->getCollider();
+    const Collider* collider = m_flight->getCollider();
     return collider && collider->getType() == m_colliderType;
 }
 
-SAOnMultipleCollision::SAOnMultipleCollision(const std::vector<std::string>& colliderTypes) {
-    for (const std::string& type : colliderTypes) m_collisions.emplace_back(std::atoi(type.c_str()));
+SAOnMultipleCollision::SAOnMultipleCollision(const FlightContext& flight,
+                                             const std::vector<std::string>& colliderTypes) {
+    for (const std::string& type : colliderTypes) m_collisions.emplace_back(flight, std::atoi(type.c_str()));
 }
 
 bool SAOnMultipleCollision::isActive() {

@@ -7,6 +7,7 @@
 
 namespace plumeo {
 
+class FlightContext;
 class Player;
 
 // The strategies that watch the flight. Those that wait on a button are in ConditionStrategies.h.
@@ -36,19 +37,21 @@ public:
 /// In a frame in which the bird hits an obstacle of that `ColliderType`.
 class SAOnCollision : public SA {
 public:
-    explicit SAOnCollision(int colliderType) : m_colliderType(colliderType) {}
+    /// Borrows the flight, which outlives the strategy.
+    SAOnCollision(const FlightContext& flight, int colliderType) : m_flight(&flight), m_colliderType(colliderType) {}
 
     bool isActive() override;
     void setColliderType(int colliderType) { m_colliderType = colliderType; }
 
 private:
+    const FlightContext* m_flight;
     int m_colliderType;
 };
 
 /// The same for several kinds, each written as a number; any other text counts as 0.
 class SAOnMultipleCollision : public SA {
 public:
-    explicit SAOnMultipleCollision(const std::vector<std::string>& colliderTypes);
+    SAOnMultipleCollision(const FlightContext& flight, const std::vector<std::string>& colliderTypes);
 
     bool isActive() override;
 

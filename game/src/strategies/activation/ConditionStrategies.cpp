@@ -1,7 +1,7 @@
 #include "game/src/strategies/activation/ConditionStrategies.h"
 
 #include "engine/src/core/Clock.h"
-#include "game/src/managers/GameManager.h"
+#include "game/src/gameplay/RunContext.h"
 
 namespace plumeo {
 namespace {
@@ -9,22 +9,21 @@ namespace {
 constexpr bool kLeaveRaised = true;
 constexpr bool kConsume = false;
 
-bool takeCondition(const std::string& name, bool leaveRaised) {
-    GameManager* game = GameManager::getInstance();
-    if (!game->getCondition(name)) return false;
-    if (!leaveRaised) game->addCondition(name);
+bool takeCondition(FlightContext& flight, const std::string& name, bool leaveRaised) {
+    if (!flight.getCondition(name)) return false;
+    if (!leaveRaised) flight.addCondition(name);
     return true;
 }
 
 }  // namespace
 
 bool SAOnCondition::isActive() {
-    return takeCondition(m_condition, m_dontReset);
+    return takeCondition(m_flight, m_condition, m_dontReset);
 }
 
 bool SAOnConditionMultiple::isActive() {
     for (const std::string& condition : m_conditions) {
-        if (!takeCondition(condition, m_dontReset)) continue;
+        if (!takeCondition(m_flight, condition, m_dontReset)) continue;
         m_currentCondition = condition;
         return true;
     }
@@ -38,7 +37,7 @@ void SAOnConditionMultiple::reset() {
 }
 
 bool SAStartConditionAndBeAlwaysActive::isActive() {
-    m_isLatched |= takeCondition(m_condition, kLeaveRaised);
+    m_isLatched |= takeCondition(m_flight, m_condition, kLeaveRaised);
     return m_isLatched;
 }
 
@@ -47,8 +46,10 @@ void SAStartConditionAndBeAlwaysActive::reset() {
     m_isLatched = false;
 }
 
-SASwap::SASwap(std::string backward, std::string forward, int stateCount, int state, int cooldownMilliseconds)
-    : m_backward(std::move(backward)),
+SASwap::SASwap(FlightContext& flight, std::string backward, std::string forward, int stateCount, int state,
+               int cooldownMilliseconds)
+    : m_flight(flight),
+      m_backward(std::move(backward)),
       m_forward(std::move(forward)),
       m_stateCount(stateCount),
       m_state(state),
@@ -58,10 +59,10 @@ bool SASwap::isActive() {
     const double now = engine::monotonicTime();
     if (m_lastSwapTime && now - *m_lastSwapTime <= m_cooldown) return true;
 
-    if (takeCondition(m_backward, kConsume)) {
+    if (takeCondition(m_flight, m_backward, kConsume)) {
         m_state = m_state > 0 ? m_state - 1 : m_stateCount - 1;
         m_lastSwapTime = now;
-    } else if (takeCondition(m_forward, kConsume)) {
+    } else if (takeCondition(m_flight, m_forward, kConsume)) {
         m_state = m_state < m_stateCount - 1 ? m_state + 1 : 0;
         m_lastSwapTime = now;
     }

@@ -8,16 +8,21 @@
 
 namespace plumeo {
 
-// The strategies that wait on the condition flags, which the in-run buttons switch.
+class FlightContext;
+
+// The strategies that wait on the condition flags, which the in-run buttons switch. Each borrows the flight that
+// keeps the flags; it outlives them.
 
 /// For one query after each press or, with `dontReset`, from one press to the next.
 class SAOnCondition : public SA {
 public:
-    SAOnCondition(std::string condition, bool dontReset) : m_condition(std::move(condition)), m_dontReset(dontReset) {}
+    SAOnCondition(FlightContext& flight, std::string condition, bool dontReset)
+        : m_flight(flight), m_condition(std::move(condition)), m_dontReset(dontReset) {}
 
     bool isActive() override;
 
 private:
+    FlightContext& m_flight;
     std::string m_condition;
     bool m_dontReset;
 };
@@ -25,8 +30,8 @@ private:
 /// The same for several conditions, of which each query takes the first that is raised.
 class SAOnConditionMultiple : public SA {
 public:
-    SAOnConditionMultiple(std::vector<std::string> conditions, bool dontReset)
-        : m_conditions(std::move(conditions)), m_dontReset(dontReset) {}
+    SAOnConditionMultiple(FlightContext& flight, std::vector<std::string> conditions, bool dontReset)
+        : m_flight(flight), m_conditions(std::move(conditions)), m_dontReset(dontReset) {}
 
     bool isActive() override;
     void reset() override;
@@ -34,6 +39,7 @@ public:
     const std::string& getCurrentCondition() const { return m_currentCondition; }
 
 private:
+    FlightContext& m_flight;
     std::vector<std::string> m_conditions;
     bool m_dontReset;
     std::string m_currentCondition;
@@ -42,12 +48,14 @@ private:
 /// From the first press to the end of the run.
 class SAStartConditionAndBeAlwaysActive : public SA {
 public:
-    explicit SAStartConditionAndBeAlwaysActive(std::string condition) : m_condition(std::move(condition)) {}
+    SAStartConditionAndBeAlwaysActive(FlightContext& flight, std::string condition)
+        : m_flight(flight), m_condition(std::move(condition)) {}
 
     bool isActive() override;
     void reset() override;
 
 private:
+    FlightContext& m_flight;
     std::string m_condition;
     bool m_isLatched = false;
 };
@@ -55,13 +63,15 @@ private:
 /// Always active; presses step it round a ring of states. The state carries over from run to run.
 class SASwap : public SA {
 public:
-    SASwap(std::string backward, std::string forward, int stateCount, int state, int cooldownMilliseconds);
+    SASwap(FlightContext& flight, std::string backward, std::string forward, int stateCount, int state,
+           int cooldownMilliseconds);
 
     bool isActive() override;
     int getStateCount() const { return m_stateCount; }
     int getCurrentState() const { return m_state; }
 
 private:
+    FlightContext& m_flight;
     std::string m_backward;
     std::string m_forward;
     int m_stateCount;

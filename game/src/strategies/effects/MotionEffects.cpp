@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "game/src/gameplay/Player.h"
-#include "game/src/managers/GameManager.h"
 
 namespace plumeo {
 namespace {
@@ -71,7 +70,7 @@ void RotationRestoringEffect::stopEffect(Player* player) {
 }
 
 void SEPlaner::applyEffect(Player* player) {
-    if (GameManager::getInstance()->isBelowGround()) return;
+    if (player->getFlight().isBelowGround()) return;
     player->rotateWithVelocity = false;
     player->setRotation(0);
 }

@@ -9,13 +9,20 @@
 
 namespace plumeo {
 
+class Equipment;
 class ItemPlumeo;
 
 class SEFactory {
 public:
+    /// Borrows the equipment, which outlives the factory.
+    explicit SEFactory(const Equipment& equipment) : m_equipment(equipment) {}
+
     /// Builds the effect of that class name from a child of `SEs`, for an item that has its other strategies already.
     /// Null for an unknown name, and for an effect that cannot work with those strategies.
     std::unique_ptr<SE> get(ItemPlumeo* item, const std::string& name, pugi::xml_node element) const;
+
+private:
+    const Equipment& m_equipment;
 };
 
 }  // namespace plumeo

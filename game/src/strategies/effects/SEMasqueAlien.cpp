@@ -44,7 +44,7 @@ void SEMasqueAlien::applyEffect(Player* player) {
 
     const Face& face = kFaces[state];
     m_item->setFrameNamed(face.frameName);
-    if (m_usesLeft[state] < 1 || !SAOnCollision(face.obstacle).isActive()) return;
+    if (m_usesLeft[state] < 1 || !SAOnCollision(player->getFlight(), face.obstacle).isActive()) return;
 
     --m_usesLeft[state];
     if (face.obstacle != COLLIDER_CONE) {

@@ -5,7 +5,6 @@
 #include "engine/src/render/SpriteFrameCache.h"
 #include "engine/src/widgets/ParticleEmitter.h"
 #include "game/src/gameplay/Player.h"
-#include "game/src/managers/GameManager.h"
 #include "game/src/utils/Scaler.h"
 
 namespace plumeo {
@@ -82,7 +81,7 @@ SEParticle::~SEParticle() {
 
 void SEParticle::applyEffect(Player* player) {
     if (!m_emitter) return;
-    const bool isBouncing = player->getState() == PLAYER_FLYING && GameManager::getInstance()->isBelowGround();
+    const bool isBouncing = player->getState() == PLAYER_FLYING && player->getFlight().isBelowGround();
     if (m_emitter->isActive() && !isBouncing) return;
 
     if (!m_emitter->getParent()) m_item->addChild(m_emitter, kBehindItem);

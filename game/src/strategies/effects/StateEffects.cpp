@@ -2,7 +2,6 @@
 
 #include "game/src/gameplay/Player.h"
 #include "game/src/gameplay/obstacles/Collider.h"
-#include "game/src/managers/GameManager.h"
 
 namespace plumeo {
 namespace {
@@ -23,17 +22,17 @@ PlayerDeadState getDeathBy(const Collider* collider) {
 
 }  // namespace
 
-void SEColliderRemover::applyEffect(Player*) {
-    GameManager::getInstance()->destroyCollider();
+void SEColliderRemover::applyEffect(Player* player) {
+    player->getFlight().destroyCollider();
 }
 
-void SEColliderRemoverSpecific::applyEffect(Player*) {
-    GameManager* game = GameManager::getInstance();
-    if (game->getCollider() && game->getCollider()->getType() == m_colliderType) game->destroyCollider();
+void SEColliderRemoverSpecific::applyEffect(Player* player) {
+    FlightContext& flight = player->getFlight();
+    if (flight.getCollider() && flight.getCollider()->getType() == m_colliderType) flight.destroyCollider();
 }
 
 void SEGameOver::applyEffect(Player* player) {
-    player->setDeadState(getDeathBy(GameManager::getInstance()->getCollider()));
+    player->setDeadState(getDeathBy(player->getFlight().getCollider()));
     player->setState(PLAYER_DYING);
 }
 

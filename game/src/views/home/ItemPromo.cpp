@@ -3,6 +3,7 @@
 #include "engine/src/actions/Actions.h"
 #include "engine/src/scene/Sprite.h"
 #include "engine/src/widgets/Label.h"
+#include "game/src/data/items/DataPushItem.h"
 #include "game/src/data/items/ItemShop.h"
 #include "game/src/managers/GameManager.h"
 #include "game/src/utils/Dictionaries.h"
@@ -65,8 +66,9 @@ void ItemPromo::prepare() {
 
 void ItemPromo::pushItem() {
     const GameManager& game = *GameManager::getInstance();
+    const DataPushItem pushData(game);
     for (const auto& [id, item] : game.getItems()) {
-        if (!item->isGoodItemPush(&m_pushData)) continue;
+        if (!item->isGoodItemPush(&pushData)) continue;
         m_promoted = item;
         m_description->setText(translateReplacing(descriptionKeyOf(item->getType()), "%@", item->getTitle()));
         return;

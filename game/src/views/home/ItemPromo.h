@@ -2,7 +2,6 @@
 
 #include "engine/src/actions/Action.h"
 #include "engine/src/core/Ref.h"
-#include "game/src/data/items/DataPushItem.h"
 
 namespace engine {
 class Label;
@@ -41,7 +40,6 @@ private:
     engine::Ref<engine::Action> m_turn;
 
     ItemShop* m_promoted = nullptr;
-    DataPushItem m_pushData;
 };
 
 }  // namespace plumeo
