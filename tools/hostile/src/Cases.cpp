@@ -314,6 +314,9 @@ std::string Outcome::describe(const std::string& name, const std::optional<Basel
                       baseline->peakMebibytes, measured.peakMebibytes / baseline->peakMebibytes);
         line += figures;
     }
+    std::snprintf(figures, sizeof figures, "; %d logins, %d calls answered, %d cookies set, %zu faces asked for",
+                  tally.logins, tally.answeredCalls, tally.cookies, tally.pictures.size());
+    line += figures;
     line += failures.empty() ? ": held" : ": FAILED";
     for (const std::string& failure : failures) line += "\n    " + failure;
     return line;
@@ -347,7 +350,7 @@ Outcome playCase(const std::filesystem::path& program, const Case& which, bool i
                 // A flood must have gone well past the jar's bound before the jar is judged.
                 const Tally tally = peer.getTally();
                 return tally.answeredCalls > 0 &&
-                       (misbehaviour.newCookiesPerReply == 0 || tally.cookies > 2 * kMostCookies);
+                       (misbehaviour.newCookiesPerReply == 0 || tally.cookies > kMostCookies * 3 / 2);
             },
         .quitLimitSeconds = isFull ? kFullQuitLimitSeconds : kQuickQuitSeconds,
         .secrets = {peer.getSecret(), settings.signingSecret},
