@@ -76,7 +76,7 @@ int serve(const std::string& name, const std::string& folder) {
     sigemptyset(&stopSignals);
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&stopSignals, signal);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
-    const hostile::Peer peer(folder, host::loadSettings(), which->full.misbehaviour);
+    const hostile::Peer peer(folder, host::loadSettings(), hostile::arm(*which, which->full));
     std::cout << peer.getHost() << std::endl;
     int signal = 0;
     sigwait(&stopSignals, &signal);

@@ -54,11 +54,13 @@ constexpr double kRecoverySeconds = 90;
 constexpr double kFullQuitLimitSeconds = 330;
 
 std::vector<Case> makeCases() {
-    const auto quick = [](Misbehaviour misbehaviour = {}) { return timed(kQuickSeconds, kQuickSeconds, misbehaviour); };
-    const auto full = [](Misbehaviour misbehaviour = {}) { return timed(kFullSeconds, kFullSeconds, misbehaviour); };
-    const auto recovering = [](Misbehaviour misbehaviour) {
-        misbehaviour.hostileReplies = kQuickHostileReplies;
+    const auto quick = [](Misbehaviour misbehaviour = {}) {
         return timed(kQuickSeconds, kRecoverySeconds, misbehaviour);
+    };
+    const auto full = [](Misbehaviour misbehaviour = {}) { return timed(kFullSeconds, kFullSeconds, misbehaviour); };
+    const auto recovering = [quick](Misbehaviour misbehaviour) {
+        misbehaviour.hostileReplies = kQuickHostileReplies;
+        return quick(misbehaviour);
     };
     const Misbehaviour hugeBody = {.hugeBodyBytes = 200 * kMebibyte};
     const Misbehaviour hugeResults = {.hugeResultsBytes = 50 * kMebibyte};
@@ -73,8 +75,8 @@ std::vector<Case> makeCases() {
         {"huge-results", "the results of every call a 50 MB string", Planted::Nothing, recovering(hugeResults),
          full(hugeResults)},
         {"huge-token", "a token 50 MB long", Planted::Nothing, recovering(hugeToken), full(hugeToken)},
-        {"cookie-flood", "50 new cookies in every reply", Planted::Nothing,
-         timed(kQuickSeconds, kRecoverySeconds, cookieFlood), timed(240, 240, cookieFlood)},
+        {"cookie-flood", "50 new cookies in every reply", Planted::Nothing, quick(cookieFlood),
+         timed(240, 240, cookieFlood)},
         {"cookie-jar", "a jar of 10,000 cookies, or 30,000 in the full form", Planted::CookieJar,
          withPlanted(quick(), 10'000), withPlanted(full(), 30'000)},
         {"cookie-jar-huge", "a jar of 100,000 cookies", Planted::CookieJar, std::nullopt, withPlanted(full(), 100'000)},
@@ -221,12 +223,18 @@ void judgeLargeFaces(const Judgement& judgement) {
     }
 }
 
-void judgeDamagedFaces(const Judgement& judgement) {
+/// Planted pictures that were downloaded again and now hold a picture.
+int countHealedFaces(const std::filesystem::path& folder, const Tally& tally) {
     int healed = 0;
     for (const std::string& id : listFriendIds()) {
-        const auto face = readFace(facePath(judgement.folder, id));
-        if (judgement.outcome.tally.pictures.contains(id) && face && !face->isEmpty()) ++healed;
+        const auto face = readFace(facePath(folder, id));
+        if (tally.pictures.contains(id) && face && !face->isEmpty()) ++healed;
     }
+    return healed;
+}
+
+void judgeDamagedFaces(const Judgement& judgement) {
+    const int healed = countHealedFaces(judgement.folder, judgement.outcome.tally);
     judgement.require(healed >= kShownFaces, std::to_string(healed) + " damaged pictures were downloaded again");
 }
 
@@ -285,7 +293,24 @@ void judgeCosts(const Judgement& judgement, const std::optional<Baseline>& basel
     }
 }
 
+/// Whether a short form has seen all that it judges, so that its play may end.
+bool hasSeenEnough(const Case& which, const Misbehaviour& misbehaviour, const Tally& tally,
+                   const std::filesystem::path& folder) {
+    // A flood must have gone well past the jar's bound before the jar is judged.
+    const bool isFloodOver = misbehaviour.newCookiesPerReply == 0 || tally.cookies > kMostCookies * 3 / 2;
+    const bool areFriendsListed = misbehaviour.friends == 0 || tally.friendLists > 0;
+    const bool areFacesHealed =
+        which.planted != Planted::DamagedFaces || countHealedFaces(folder, tally) >= kShownFaces;
+    return tally.answeredCalls > 0 && isFloodOver && areFriendsListed && areFacesHealed;
+}
+
 }  // namespace
+
+Misbehaviour arm(const Case& which, const Form& form) {
+    Misbehaviour misbehaviour = form.misbehaviour;
+    if (form.faceSide > 0 && which.planted == Planted::Nothing) misbehaviour.face = drawFace(form.faceSide);
+    return misbehaviour;
+}
 
 std::span<const Case> listCases() {
     static const std::vector<Case> kCases = makeCases();
@@ -333,8 +358,7 @@ Outcome playCase(const std::filesystem::path& program, const Case& which, bool i
     const std::filesystem::path folder = work / "game";
     plant(which, form, folder);
 
-    Misbehaviour misbehaviour = form.misbehaviour;
-    if (form.faceSide > 0 && which.planted == Planted::Nothing) misbehaviour.face = drawFace(form.faceSide);
+    const Misbehaviour misbehaviour = arm(which, form);
     const qv::Settings settings = host::loadSettings();
     Peer peer(work / "service", settings, misbehaviour);
 
@@ -345,13 +369,9 @@ Outcome playCase(const std::filesystem::path& program, const Case& which, bool i
         .host = peer.getHost(),
         .shortestSeconds = form.shortestSeconds,
         .longestSeconds = form.longestSeconds,
-        .hasSeenEnough =
-            [&peer, &misbehaviour] {
-                // A flood must have gone well past the jar's bound before the jar is judged.
-                const Tally tally = peer.getTally();
-                return tally.answeredCalls > 0 &&
-                       (misbehaviour.newCookiesPerReply == 0 || tally.cookies > kMostCookies * 3 / 2);
-            },
+        // A full form plays for as long as it says, to be measured beside the others.
+        .hasSeenEnough = isFull ? std::function<bool()>()
+                                : [&] { return hasSeenEnough(which, misbehaviour, peer.getTally(), folder); },
         .quitLimitSeconds = isFull ? kFullQuitLimitSeconds : kQuickQuitSeconds,
         .secrets = {peer.getSecret(), settings.signingSecret},
         .logFolder = work / "logs",

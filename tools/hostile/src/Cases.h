@@ -50,6 +50,9 @@ inline constexpr double kQuickQuitSeconds = 10;
 std::span<const Case> listCases();
 const Case* findCase(const std::string& name);
 
+/// What the peer of this form of a case does, its faces drawn.
+Misbehaviour arm(const Case& which, const Form& form);
+
 /// What one case gave.
 struct Outcome {
     GameRun run;

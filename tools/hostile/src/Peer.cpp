@@ -153,30 +153,30 @@ void Peer::setCookies(httplib::Response& response) {
     }
 }
 
-std::string Peer::makeToken(const std::string& serviceToken) {
+std::string Peer::makeToken(const std::string& serviceToken, std::size_t fillerLength) {
     const std::lock_guard lock(m_mutex);
     char counter[17];
     std::snprintf(counter, sizeof counter, "%016x", ++m_tally.logins);
     const std::string stem = m_secret + counter;
-    m_serviceTokens[stem] = serviceToken;
-    return m_misbehaviour.isTokenWithAmpersand ? stem + "&tail=" + m_secret : stem;
+    const std::string tail = m_misbehaviour.isTokenWithAmpersand ? "&tail=" + m_secret : "";
+    m_givenTokens[stem] = {serviceToken, tail, fillerLength};
+    return stem + tail;
 }
 
 std::string Peer::findServiceToken(const std::string& token) {
     const std::lock_guard lock(m_mutex);
-    const std::string stem = token.substr(0, kTokenLength);
-    const auto known = m_serviceTokens.find(stem);
-    const std::string& tail = token.substr(stem.size());
-    const bool isWhole = m_misbehaviour.isTokenWithAmpersand ? tail == "&tail=" + m_secret
-                         : m_misbehaviour.hugeTokenBytes > 0 ? tail.size() == m_misbehaviour.hugeTokenBytes &&
-                                                                   tail.find_first_not_of(kFiller) == std::string::npos
-                                                             : tail.empty();
-    if (known == m_serviceTokens.end() || !isWhole) {
+    const auto given = m_givenTokens.find(token.substr(0, kTokenLength));
+    const std::string_view tail = std::string_view(token).substr(std::min(token.size(), kTokenLength));
+    const bool isWhole = given != m_givenTokens.end() &&
+                         (given->second.fillerLength > 0 ? tail.size() == given->second.fillerLength &&
+                                                               tail.find_first_not_of(kFiller) == std::string::npos
+                                                         : tail == given->second.tail);
+    if (!isWhole) {
         ++m_tally.cutTokens;
         return "";
     }
     ++m_tally.wholeTokens;
-    return known->second;
+    return given->second.serviceToken;
 }
 
 std::string Peer::forward(const std::string& path, const std::string& form) const {
@@ -208,14 +208,14 @@ void Peer::answerCloud(const httplib::Request& request, httplib::Response& respo
 
     if (isLogin) {
         if (const auto token = json::get<std::string>(reply, "token")) {
-            const std::string given = makeToken(*token);
             if (m_misbehaviour.hugeTokenBytes > 0 && takeHostileReply()) {
+                const std::string given = makeToken(*token, m_misbehaviour.hugeTokenBytes);
                 reply.removeMember("token");
                 std::string text = json::compact(reply);
                 text.pop_back();
                 return setHugeContent(response, text + ",\"token\":\"" + given, m_misbehaviour.hugeTokenBytes, "\"}");
             }
-            reply["token"] = given;
+            reply["token"] = makeToken(*token, 0);
         }
         std::string text = json::compact(reply);
         if (m_misbehaviour.isTokenMemberEscaped) text = qv::replace(text, "\"token\":", "\"tok\\u0065n\":");
@@ -229,7 +229,10 @@ void Peer::answerCloud(const httplib::Request& request, httplib::Response& respo
     }
     if (m_misbehaviour.friends > 0) {
         changeResults(reply, [this](const std::string& method, Json::Value& results) {
-            if (method == "getFriends") results = listFriends(m_misbehaviour.friends);
+            if (method != "getFriends") return;
+            results = listFriends(m_misbehaviour.friends);
+            const std::lock_guard lock(m_mutex);
+            ++m_tally.friendLists;
         });
     }
     if (isAnswered(reply)) {

@@ -41,6 +41,7 @@ struct Tally {
     int wholeTokens = 0;  ///< Requests that carried a token exactly as it was given.
     int cutTokens = 0;    ///< Requests that carried a token that the peer never gave.
     int cookies = 0;
+    int friendLists = 0;                  ///< Replies to "getFriends" that listed made-up friends.
     std::map<std::string, int> pictures;  ///< Requests by friend id.
 };
 
@@ -72,7 +73,8 @@ private:
     void setCookies(httplib::Response& response);
     /// The service's own token for one of ours, or empty.
     std::string findServiceToken(const std::string& token);
-    std::string makeToken(const std::string& serviceToken);
+    /// Ours for one of the service's, with a tail of filler this long.
+    std::string makeToken(const std::string& serviceToken, std::size_t fillerLength);
     std::string forward(const std::string& path, const std::string& form) const;
 
     service::Server m_service;
@@ -80,7 +82,12 @@ private:
     std::string m_secret;
     mutable std::mutex m_mutex;  ///< Guards what follows.
     Tally m_tally;
-    std::map<std::string, std::string> m_serviceTokens;  ///< By the token that the game was given, cut to its stem.
+    struct GivenToken {
+        std::string serviceToken;
+        std::string tail;  ///< What follows the stem, of which only the length is kept for a filler.
+        std::size_t fillerLength = 0;
+    };
+    std::map<std::string, GivenToken> m_givenTokens;  ///< By the stem of the token that the game was given.
     std::unique_ptr<httplib::Server> m_http;
     int m_port = -1;
     std::thread m_thread;

@@ -25,6 +25,8 @@ namespace {
 /// Of each output, the part that is kept for a human to read.
 constexpr std::size_t kKeptOutputBytes = 8 << 20;
 constexpr int kPollMilliseconds = 100;
+/// Between the peer's last answer that a case waits for and the end of play, so that the game can take it in.
+constexpr double kSettleMilliseconds = 5000;
 
 /// Looks for secrets in a stream that may be far too long to hold.
 class SecretWatch {
@@ -160,6 +162,7 @@ GameRun runGame(const GameLaunch& launch) {
     const double start = bench::readMilliseconds();
     double nextQuestion = start + launch.shortestSeconds * 1000;
     bool isInputOpen = true;
+    std::optional<double> endOfPlay;
     std::vector<pollfd> streams = {{.fd = output.read, .events = POLLIN}, {.fd = errors.read, .events = POLLIN}};
     std::vector<char> buffer(1 << 20);
     while (streams[0].fd >= 0 || streams[1].fd >= 0) {
@@ -180,11 +183,14 @@ GameRun runGame(const GameLaunch& launch) {
         run.peakMebibytes = std::max(run.peakMebibytes, readPeakMebibytes(pid));
 
         const double now = bench::readMilliseconds();
-        if (isInputOpen && now >= nextQuestion && launch.hasSeenEnough && launch.hasSeenEnough()) {
+        if (!endOfPlay && now >= nextQuestion && launch.hasSeenEnough && launch.hasSeenEnough()) {
+            endOfPlay = now + kSettleMilliseconds;
+        }
+        if (now >= nextQuestion) nextQuestion = now + 500;
+        if (isInputOpen && endOfPlay && now >= *endOfPlay) {
             close(input.write);
             isInputOpen = false;
         }
-        if (now >= nextQuestion) nextQuestion = now + 500;
         // The game may hang before its play is over, or while it quits.
         const double limit = lines.quitStart ? *lines.quitStart + launch.quitLimitSeconds * 1000
                                              : start + (launch.longestSeconds * 2 + 120) * 1000;

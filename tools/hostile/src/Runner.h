@@ -25,7 +25,7 @@ struct GameLaunch {
     std::string host;  ///< Of the peer, for the service, the pictures and the ads.
     double shortestSeconds = 0;
     double longestSeconds = 0;
-    /// Asked twice a second after `shortestSeconds`; the play ends early once it answers true.
+    /// Asked twice a second after `shortestSeconds`; the play ends a few seconds after it first answers true.
     std::function<bool()> hasSeenEnough;
     double quitLimitSeconds = 0;  ///< After this the game is killed.
     std::vector<std::string> secrets;
