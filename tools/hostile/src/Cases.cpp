@@ -330,8 +330,9 @@ Baseline Outcome::measure() const {
 std::string Outcome::describe(const std::string& name, const std::optional<Baseline>& baseline) const {
     char figures[512];
     const Baseline measured = measure();
-    std::snprintf(figures, sizeof figures, "%-16s longest frame %8.1f ms, peak %6.0f MiB, quit %s", name.c_str(),
-                  measured.longestFrameMs, measured.peakMebibytes,
+    std::snprintf(figures, sizeof figures, "%-16s longest frame %8.1f ms (%.1f ms of work), peak %6.0f MiB, quit %s",
+                  name.c_str(), measured.longestFrameMs, run.report["longestFrameCpuMs"].asDouble(),
+                  measured.peakMebibytes,
                   run.quitSeconds ? (std::to_string(*run.quitSeconds).substr(0, 5) + " s").c_str() : "never");
     std::string line = figures;
     if (baseline) {

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <ctime>
 #include <iostream>
 
 #include "engine/src/window/FramePacer.h"
@@ -20,19 +21,30 @@ namespace hostile {
 
 namespace {
 
+/// Milliseconds that this thread has run. Unlike real time, a busy machine does not lengthen it.
+double readThreadMilliseconds() {
+    timespec time;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1000 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
 /// Times every frame that runs, whatever runs it, and paces them as a window would.
 class FrameClock {
 public:
     void start() {
         m_durations.clear();
+        m_longestCpu = 0;
         m_frameStart = bench::readMilliseconds();
+        m_frameCpuStart = readThreadMilliseconds();
     }
 
     void endFrame(drive::Driver& driver) {
         driver.draw();
         m_durations.push_back(bench::readMilliseconds() - m_frameStart);
+        m_longestCpu = std::max(m_longestCpu, readThreadMilliseconds() - m_frameCpuStart);
         m_pacer.wait(drive::Driver::kFrame);
         m_frameStart = bench::readMilliseconds();
+        m_frameCpuStart = readThreadMilliseconds();
     }
 
     Json::Value describe() {
@@ -42,6 +54,7 @@ public:
         std::ranges::sort(m_durations);
         report["longestFrameMs"] = m_durations.back();
         report["medianFrameMs"] = m_durations[m_durations.size() / 2];
+        report["longestFrameCpuMs"] = m_longestCpu;
         return report;
     }
 
@@ -49,6 +62,8 @@ private:
     engine::FramePacer m_pacer;
     std::vector<double> m_durations;  ///< Milliseconds.
     double m_frameStart = 0;
+    double m_frameCpuStart = 0;
+    double m_longestCpu = 0;  ///< Milliseconds of this thread's time.
 };
 
 bool hasInputEnded() {
