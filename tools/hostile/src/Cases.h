@@ -1,0 +1,72 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "tools/hostile/src/Peer.h"
+#include "tools/hostile/src/Runner.h"
+
+namespace hostile {
+
+/// What the data folder holds before the game starts.
+enum class Planted { Nothing, CookieJar, CookieFifo, LongQueue, LargeFaces, DamagedFaces };
+
+/// One size of a case: the short one that the test suite runs, or the full one that the endurance run measures.
+struct Form {
+    double shortestSeconds = 10;  ///< Of play.
+    double longestSeconds = 10;   ///< The play ends between the two once the case has seen what it waits for.
+    Misbehaviour misbehaviour;
+    int planted = 0;   ///< Cookies in the jar, or requests in the queue.
+    int faceSide = 0;  ///< Pixels, of the pictures served or planted.
+};
+
+/// A hostile peer, or a hostile file, and what the game must do against it.
+struct Case {
+    std::string name;
+    std::string description;
+    Planted planted = Planted::Nothing;
+    std::optional<Form> quick;  ///< None for a case that only the endurance run plays.
+    Form full;
+};
+
+/// What a normal run measured, against which the others are judged.
+struct Baseline {
+    double peakMebibytes = 0;
+    double longestFrameMs = 0;
+};
+
+/// The worst that a full form may do beside the normal run.
+inline constexpr double kExtraFrameMs = 5;
+inline constexpr double kMemoryRatio = 1.5;
+inline constexpr double kQuitSeconds = 1;
+/// What the short forms allow, on a busy machine and under the sanitizers.
+inline constexpr double kQuickMemoryRatio = 2;
+inline constexpr double kQuickQuitSeconds = 10;
+
+/// Every case; the first is the normal run.
+std::span<const Case> listCases();
+const Case* findCase(const std::string& name);
+
+/// What the peer of this form of a case does, its faces drawn.
+Misbehaviour arm(const Case& which, const Form& form);
+
+/// What one case gave.
+struct Outcome {
+    GameRun run;
+    Tally tally;
+    std::vector<std::string> failures;  ///< Empty when the game held.
+
+    Baseline measure() const;
+    /// One line: the figures, then the failures.
+    std::string describe(const std::string& name, const std::optional<Baseline>& baseline) const;
+};
+
+/// Plays one case against a fresh peer and a fresh data folder, and judges it against `baseline`, if given.
+/// `program` is this program; the folders are kept in `keep`, if given.
+Outcome playCase(const std::filesystem::path& program, const Case& which, bool isFull,
+                 const std::optional<Baseline>& baseline, const std::optional<std::filesystem::path>& keep);
+
+}  // namespace hostile

@@ -1,0 +1,130 @@
+#include "tools/hostile/src/Game.h"
+
+#include <poll.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <ctime>
+#include <iostream>
+
+#include "engine/src/window/FramePacer.h"
+#include "framework/src/data/Json.h"
+#include "game/src/data/social/PlumeoUserData.h"
+#include "game/src/managers/GameManager.h"
+#include "game/src/screens/ScreenId.h"
+#include "host/src/CommandLine.h"
+#include "tools/balance/src/Pilot.h"
+#include "tools/bench/src/Usage.h"
+#include "tools/drive/src/GameState.h"
+
+namespace hostile {
+
+namespace {
+
+/// Milliseconds that this thread has run. Unlike real time, a busy machine does not lengthen it.
+double readThreadMilliseconds() {
+    timespec time;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1000 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
+/// Times every frame that runs, whatever runs it, and paces them as a window would.
+class FrameClock {
+public:
+    void start() {
+        m_durations.clear();
+        m_longestCpu = 0;
+        m_frameStart = bench::readMilliseconds();
+        m_frameCpuStart = readThreadMilliseconds();
+    }
+
+    void endFrame(drive::Driver& driver) {
+        driver.draw();
+        m_durations.push_back(bench::readMilliseconds() - m_frameStart);
+        m_longestCpu = std::max(m_longestCpu, readThreadMilliseconds() - m_frameCpuStart);
+        m_pacer.wait(drive::Driver::kFrame);
+        m_frameStart = bench::readMilliseconds();
+        m_frameCpuStart = readThreadMilliseconds();
+    }
+
+    Json::Value describe() {
+        Json::Value report;
+        report["frames"] = static_cast<Json::UInt64>(m_durations.size());
+        if (m_durations.empty()) return report;
+        std::ranges::sort(m_durations);
+        report["longestFrameMs"] = m_durations.back();
+        report["medianFrameMs"] = m_durations[m_durations.size() / 2];
+        report["longestFrameCpuMs"] = m_longestCpu;
+        return report;
+    }
+
+private:
+    engine::FramePacer m_pacer;
+    std::vector<double> m_durations;  ///< Milliseconds.
+    double m_frameStart = 0;
+    double m_frameCpuStart = 0;
+    double m_longestCpu = 0;  ///< Milliseconds of this thread's time.
+};
+
+bool hasInputEnded() {
+    pollfd input = {.fd = STDIN_FILENO, .events = POLLIN};
+    if (poll(&input, 1, 0) <= 0) return false;
+    char byte;
+    return read(STDIN_FILENO, &byte, 1) <= 0;
+}
+
+plumeo::GameManager& game() {
+    return *plumeo::GameManager::getInstance();
+}
+
+bool isHome() {
+    const int screen = drive::readGameState().screen;
+    return screen == plumeo::ScreenId::HomeLogo || screen == plumeo::ScreenId::HomeScore;
+}
+
+void play(const host::Options& options, double seconds) {
+    FrameClock clock;
+    balance::Pilot pilot(options, [&clock](drive::Driver& driver) {
+        driver.observeFrames([&clock, &driver] { clock.endFrame(driver); });
+    });
+    drive::Driver& driver = pilot.getDriver();
+    clock.start();
+    const double end = bench::readMilliseconds() + seconds * 1000;
+    const auto isOver = [end] { return bench::readMilliseconds() >= end || hasInputEnded(); };
+
+    constexpr int kSettleFrames = 60;
+    driver.runFrames(kSettleFrames);
+    if (driver.findButton("connectToFB")) driver.press("connectToFB");
+    while (!isOver()) {
+        // A hostile peer may hold the game on a screen; the frames go on all the same.
+        try {
+            if (!isHome()) {
+                driver.runFrames(kSettleFrames);
+                continue;
+            }
+            driver.runFrames(kSettleFrames);
+            if (isOver()) break;
+            pilot.goToLauncher();
+            pilot.fly(balance::kGoodDrag);
+            pilot.goHome();
+        } catch (const std::runtime_error& error) {
+            std::cerr << "plumeo-hostile: " << error.what() << '\n';
+        }
+    }
+
+    Json::Value report = clock.describe();
+    report["friends"] = game().getNbFriends();
+    report["bestFriendMetres"] = game().getNbFriends() > 0 ? game().getFriendAtIndex(0)->getMaxDistance() : 0;
+    std::cout << qv::json::compact(report) << "\nquitting" << std::endl;
+    driver.observeFrames({});
+}
+
+}  // namespace
+
+int playGame(double seconds, std::span<const char* const> arguments) {
+    const host::Program program = {
+        .name = "plumeo-hostile game", .description = "The game side of a hostile run.", .isScripted = true};
+    return host::runProgram(program, arguments, [seconds](const host::Options& options) { play(options, seconds); });
+}
+
+}  // namespace hostile

@@ -1,0 +1,276 @@
+#include "tools/hostile/src/Peer.h"
+
+#include <httplib.h>
+
+#include <random>
+
+#include "framework/src/data/Json.h"
+#include "framework/src/utils/Sha1.h"
+#include "framework/src/utils/Strings.h"
+
+namespace hostile {
+
+namespace json = qv::json;
+
+namespace {
+
+constexpr const char* kLoopback = "127.0.0.1";
+constexpr int kThreads = 4;
+constexpr int kStatusNotFound = 404;
+constexpr int kStatusBadGateway = 502;
+/// As long as a token of the development service.
+constexpr std::size_t kTokenLength = 40;
+constexpr std::size_t kSecretLength = 24;
+constexpr char kFiller = 'a';
+/// A year, so that every cookie is kept in the jar.
+constexpr const char* kCookieLife = "; Max-Age=31536000; Path=/";
+
+/// A body of `filler` bytes between a prefix and a suffix, written piece by piece, so that the peer never holds it.
+void setHugeContent(httplib::Response& response, const std::string& prefix, std::size_t filler,
+                    const std::string& suffix) {
+    const std::size_t length = prefix.size() + filler + suffix.size();
+    response.set_content_provider(length, "application/json",
+                                  [prefix, filler, suffix](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                      static const std::string kPiece(64 * 1024, kFiller);
+                                      if (offset < prefix.size())
+                                          return sink.write(prefix.data() + offset, prefix.size() - offset);
+                                      offset -= prefix.size();
+                                      if (offset < filler)
+                                          return sink.write(kPiece.data(), std::min(kPiece.size(), filler - offset));
+                                      offset -= filler;
+                                      return sink.write(suffix.data() + offset, suffix.size() - offset);
+                                  });
+}
+
+std::string encodeForm(const httplib::Params& fields) {
+    std::string form;
+    for (const auto& [name, value] : fields) {
+        std::string escaped = value;
+        qv::escapeValue(escaped);
+        form += (form.empty() ? "" : "&") + name + '=' + escaped;
+    }
+    return form;
+}
+
+bool isAnswered(const Json::Value& reply) {
+    return reply.isObject() && !reply.isMember("error");
+}
+
+/// Calls `change` on the results of each call in a reply, a batch's included, with the call's method.
+template <class Change>
+void changeResults(Json::Value& reply, const Change& change) {
+    if (!reply.isObject()) return;
+    if (reply["method"] != "batch") return change(reply["method"].asString(), reply["results"]);
+    for (Json::Value& each : reply["results"]) {
+        if (each.isObject()) change(each["method"].asString(), each["results"]);
+    }
+}
+
+Json::Value listFriends(int count) {
+    Json::Value friends = Json::arrayValue;
+    for (int index = 0; index < count; ++index) {
+        const std::string id = std::to_string(200000000000000 + index);
+        Json::Value& entry = friends.append(json::objectOf({{"zpid", qv::sha1Hex(id).substr(0, 16)}}));
+        entry["facebook"] = json::objectOf({{"nid", id}, {"firstname", "Friend"}, {"lastname", std::to_string(index)}});
+        entry["data"]["game_data"]["current_best_score"]["best_score"] = friendScore(index);
+    }
+    return friends;
+}
+
+std::string drawSecret() {
+    std::random_device chance;
+    return qv::sha1Hex(std::to_string(chance()) + std::to_string(chance())).substr(0, kSecretLength);
+}
+
+}  // namespace
+
+int friendScore(int index) {
+    constexpr int kSpread = 99'991;
+    constexpr int kStep = 7'919;
+    return static_cast<int>(static_cast<long>(index) * kStep % kSpread) + 1;
+}
+
+int bestFriendScore(int count) {
+    int best = 0;
+    for (int index = 0; index < count; ++index) best = std::max(best, friendScore(index));
+    return best;
+}
+
+Peer::Peer(const std::filesystem::path& folder, const qv::Settings& settings, Misbehaviour misbehaviour)
+    : m_service(folder, settings),
+      m_misbehaviour(std::move(misbehaviour)),
+      m_secret(drawSecret()),
+      m_http(std::make_unique<httplib::Server>()) {
+    using httplib::Request;
+    using httplib::Response;
+
+    m_http->Post("/[^/]+/cloud/(auth|call)",
+                 [this](const Request& request, Response& response, const httplib::ContentReader& reader) {
+                     std::string form;
+                     reader([&](const char* bytes, size_t size) {
+                         form.append(bytes, size);
+                         return true;
+                     });
+                     answerCloud(request, response, form);
+                 });
+    m_http->Get("/([0-9]+)/picture",
+                [this](const Request& request, Response& response) { answerPicture(request, response); });
+    m_http->Get(".*", [this](const Request&, Response& response) { answerAnythingElse(response); });
+    m_http->Post(".*", [this](const Request&, Response& response) { answerAnythingElse(response); });
+    m_http->new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
+
+    m_port = m_http->bind_to_any_port(kLoopback);
+    if (m_port < 0) throw std::runtime_error("the peer cannot listen");
+    m_thread = std::thread([this] { m_http->listen_after_bind(); });
+    while (!m_http->is_running()) std::this_thread::yield();
+}
+
+Peer::~Peer() {
+    m_http->stop();
+    m_thread.join();
+}
+
+std::string Peer::getHost() const {
+    return kLoopback + (':' + std::to_string(m_port));
+}
+
+Tally Peer::getTally() const {
+    const std::lock_guard lock(m_mutex);
+    return m_tally;
+}
+
+bool Peer::takeHostileReply() {
+    const std::lock_guard lock(m_mutex);
+    if (m_misbehaviour.hostileReplies >= 0 && m_tally.hostileReplies >= m_misbehaviour.hostileReplies) return false;
+    ++m_tally.hostileReplies;
+    return true;
+}
+
+void Peer::setCookies(httplib::Response& response) {
+    const std::lock_guard lock(m_mutex);
+    for (int count = 0; count < m_misbehaviour.newCookiesPerReply; ++count) {
+        response.set_header("Set-Cookie", "flood" + std::to_string(m_tally.cookies++) + "=1" + kCookieLife);
+    }
+}
+
+std::string Peer::makeToken(const std::string& serviceToken, std::size_t fillerLength) {
+    const std::lock_guard lock(m_mutex);
+    char counter[17];
+    std::snprintf(counter, sizeof counter, "%016x", ++m_tally.logins);
+    const std::string stem = m_secret + counter;
+    const std::string tail = m_misbehaviour.isTokenWithAmpersand ? "&tail=" + m_secret : "";
+    m_givenTokens[stem] = {serviceToken, tail, fillerLength};
+    return stem + tail;
+}
+
+std::string Peer::findServiceToken(const std::string& token) {
+    const std::lock_guard lock(m_mutex);
+    const auto given = m_givenTokens.find(token.substr(0, kTokenLength));
+    const std::string_view tail = std::string_view(token).substr(std::min(token.size(), kTokenLength));
+    const bool isWhole = given != m_givenTokens.end() &&
+                         (given->second.fillerLength > 0 ? tail.size() == given->second.fillerLength &&
+                                                               tail.find_first_not_of(kFiller) == std::string::npos
+                                                         : tail == given->second.tail);
+    if (!isWhole) {
+        ++m_tally.cutTokens;
+        return "";
+    }
+    ++m_tally.wholeTokens;
+    return given->second.serviceToken;
+}
+
+std::string Peer::forward(const std::string& path, const std::string& form) const {
+    httplib::Client service(kLoopback, m_service.getPort());
+    const auto reply = service.Post(path.c_str(), form, "application/x-www-form-urlencoded");
+    return reply ? reply->body : "";
+}
+
+void Peer::answerCloud(const httplib::Request& request, httplib::Response& response, const std::string& form) {
+    setCookies(response);
+    if (m_misbehaviour.hugeBodyBytes > 0 && takeHostileReply()) {
+        return setHugeContent(response, "{\"padding\":\"", m_misbehaviour.hugeBodyBytes, "\"}");
+    }
+
+    httplib::Params fields;
+    httplib::detail::parse_query_text(form, fields);
+    const bool isLogin = request.matches[1] == "auth";
+    if (!isLogin) {
+        const auto token = fields.find("token");
+        const std::string serviceToken = findServiceToken(token == fields.end() ? "" : token->second);
+        fields.erase("token");
+        fields.emplace("token", serviceToken);
+    }
+    Json::Value reply = json::parse(forward(request.path, encodeForm(fields))).value_or(Json::nullValue);
+    if (reply.isNull()) {
+        response.status = kStatusBadGateway;
+        return;
+    }
+
+    if (isLogin) {
+        if (const auto token = json::get<std::string>(reply, "token")) {
+            if (m_misbehaviour.hugeTokenBytes > 0 && takeHostileReply()) {
+                const std::string given = makeToken(*token, m_misbehaviour.hugeTokenBytes);
+                reply.removeMember("token");
+                std::string text = json::compact(reply);
+                text.pop_back();
+                return setHugeContent(response, text + ",\"token\":\"" + given, m_misbehaviour.hugeTokenBytes, "\"}");
+            }
+            reply["token"] = makeToken(*token, 0);
+        }
+        std::string text = json::compact(reply);
+        if (m_misbehaviour.isTokenMemberEscaped) text = qv::replace(text, "\"token\":", "\"tok\\u0065n\":");
+        return response.set_content(text, "application/json");
+    }
+
+    if (m_misbehaviour.hugeResultsBytes > 0 && isAnswered(reply) && takeHostileReply()) {
+        const std::string prefix =
+            "{\"type\":\"call\",\"method\":" + json::compact(reply["method"]) + ",\"results\":\"";
+        return setHugeContent(response, prefix, m_misbehaviour.hugeResultsBytes, "\"}");
+    }
+    if (m_misbehaviour.friends > 0) {
+        changeResults(reply, [this](const std::string& method, Json::Value& results) {
+            if (method != "getFriends") return;
+            results = listFriends(m_misbehaviour.friends);
+            const std::lock_guard lock(m_mutex);
+            ++m_tally.friendLists;
+        });
+    }
+    if (isAnswered(reply)) {
+        const std::lock_guard lock(m_mutex);
+        const bool isHonestNow =
+            m_misbehaviour.hostileReplies < 0 || m_tally.hostileReplies >= m_misbehaviour.hostileReplies;
+        if (isHonestNow) ++m_tally.answeredCalls;
+    }
+    response.set_content(json::compact(reply), "application/json");
+}
+
+void Peer::answerPicture(const httplib::Request& request, httplib::Response& response) {
+    setCookies(response);
+    {
+        const std::lock_guard lock(m_mutex);
+        ++m_tally.pictures[request.matches[1]];
+    }
+    if (m_misbehaviour.hugeBodyBytes > 0 && takeHostileReply()) {
+        return setHugeContent(response, "", m_misbehaviour.hugeBodyBytes, "");
+    }
+    if (!m_misbehaviour.face.empty()) return response.set_content(m_misbehaviour.face, "image/png");
+
+    httplib::Client service(kLoopback, m_service.getPort());
+    const auto picture = service.Get(request.path.c_str());
+    if (!picture) {
+        response.status = kStatusBadGateway;
+        return;
+    }
+    response.status = picture->status;
+    response.set_content(picture->body, "image/png");
+}
+
+void Peer::answerAnythingElse(httplib::Response& response) {
+    setCookies(response);
+    if (m_misbehaviour.hugeBodyBytes > 0 && takeHostileReply()) {
+        return setHugeContent(response, "{\"padding\":\"", m_misbehaviour.hugeBodyBytes, "\"}");
+    }
+    response.status = kStatusNotFound;
+}
+
+}  // namespace hostile

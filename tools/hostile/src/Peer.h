@@ -1,0 +1,96 @@
+#pragma once
+
+#include <atomic>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "tools/service/src/Server.h"
+
+namespace httplib {
+class Server;
+struct Request;
+struct Response;
+}  // namespace httplib
+
+namespace hostile {
+
+/// How the peer departs from the development service. The default departs in nothing.
+struct Misbehaviour {
+    std::size_t hugeBodyBytes = 0;     ///< Every reply, whatever was asked, is a body this long.
+    std::size_t hugeResultsBytes = 0;  ///< The "results" of every call is a string this long.
+    std::size_t hugeTokenBytes = 0;    ///< Tokens are this much longer than real ones.
+    /// The peer turns honest after this many hostile replies; negative for never.
+    int hostileReplies = -1;
+    int newCookiesPerReply = 0;  ///< Each under a name never used before.
+    int friends = 0;             ///< When not zero, "getFriends" lists this many made-up friends.
+    std::string face;            ///< When not empty, the bytes of every friend's picture.
+    bool isTokenWithAmpersand = false;
+    bool isTokenMemberEscaped = false;  ///< The login reply spells "token" with a JSON escape.
+};
+
+/// What the peer saw of the game.
+struct Tally {
+    int logins = 0;
+    int hostileReplies = 0;
+    /// Calls that the service answered without an error once the peer was honest.
+    int answeredCalls = 0;
+    int wholeTokens = 0;  ///< Requests that carried a token exactly as it was given.
+    int cutTokens = 0;    ///< Requests that carried a token that the peer never gave.
+    int cookies = 0;
+    int friendLists = 0;                  ///< Replies to "getFriends" that listed made-up friends.
+    std::map<std::string, int> pictures;  ///< Requests by friend id.
+};
+
+/// The score of made-up friend `index`, in metres; `bestFriendScore` is the highest of the first `count`.
+int friendScore(int index);
+int bestFriendScore(int count);
+
+/// The cloud service and the picture host on one loopback port, misbehaving as asked. It stands in front of a real
+/// development service, which keeps the accounts and answers every call that the peer passes on. The tokens it hands
+/// out are its own, and each holds `getSecret()`, so that a leak of any of them is found by looking for that.
+class Peer {
+public:
+    /// Keeps the service's files in `folder`. Throws `std::runtime_error` when no port can be had.
+    Peer(const std::filesystem::path& folder, const qv::Settings& settings, Misbehaviour misbehaviour);
+    ~Peer();
+
+    /// What `serviceHost`, `pictureHost` and `adHost` should be set to.
+    std::string getHost() const;
+    /// Text that every token holds, and that nothing the game writes or prints may hold.
+    const std::string& getSecret() const { return m_secret; }
+    Tally getTally() const;
+
+private:
+    void answerCloud(const httplib::Request& request, httplib::Response& response, const std::string& form);
+    void answerPicture(const httplib::Request& request, httplib::Response& response);
+    void answerAnythingElse(httplib::Response& response);
+    /// True while the peer is still to misbehave, and counts the reply as hostile.
+    bool takeHostileReply();
+    void setCookies(httplib::Response& response);
+    /// The service's own token for one of ours, or empty.
+    std::string findServiceToken(const std::string& token);
+    /// Ours for one of the service's, with a tail of filler this long.
+    std::string makeToken(const std::string& serviceToken, std::size_t fillerLength);
+    std::string forward(const std::string& path, const std::string& form) const;
+
+    service::Server m_service;
+    Misbehaviour m_misbehaviour;
+    std::string m_secret;
+    mutable std::mutex m_mutex;  ///< Guards what follows.
+    Tally m_tally;
+    struct GivenToken {
+        std::string serviceToken;
+        std::string tail;  ///< What follows the stem, of which only the length is kept for a filler.
+        std::size_t fillerLength = 0;
+    };
+    std::map<std::string, GivenToken> m_givenTokens;  ///< By the stem of the token that the game was given.
+    std::unique_ptr<httplib::Server> m_http;
+    int m_port = -1;
+    std::thread m_thread;
+};
+
+}  // namespace hostile
