@@ -1,5 +1,5 @@
-// Logging in and working the queue. QVCloudConnectorCalls.cpp builds the calls, and QVCloudConnectorSync.cpp
-// synchronises the save.
+// Logging in and working the queue. QVCloudConnectorCalls.cpp builds the calls, and QVCloudConnectorSync.cpp carries
+// the synchronisation's.
 
 #include "framework/src/network/cloud/QVCloudConnector.h"
 
@@ -239,7 +239,7 @@ bool QVCloudConnector::processCallbacks(QVCloudRequest& request, const std::vect
         if (!reply.isObject()) continue;
         if (reply.isMember("error")) {
             if (!handleCallError(calls[i], reply)) continue;
-            stopWaitingFor(calls[i]);
+            m_synchronization.stopWaitingFor(calls[i]);
         } else if (const QVCloudCallback& callback = calls[i].getCallback()) {
             callback(json::compact(reply) + '\n');
         }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -8,7 +7,9 @@
 
 #include "engine/src/core/Object.h"
 #include "engine/src/core/Subscription.h"
+#include "framework/src/network/cloud/QVCloudConflictPresenter.h"
 #include "framework/src/network/cloud/QVCloudRequest.h"
+#include "framework/src/network/cloud/QVCloudSynchronization.h"
 
 namespace engine {
 class Dictionary;
@@ -24,14 +25,15 @@ class QVHTTPResponse;
 inline constexpr const char* kCloudAppPath = "framework-zembrol-v2.1";
 inline constexpr const char* kCloudQueueFileName = "cloudqueue.data";
 
-/// The client of the game service. It logs in, sends queued requests one at a time, retries them until they are
-/// answered, and keeps the user-data document in step with the service's copy. Main thread only.
-class QVCloudConnector : public engine::Object {
+/// The client of the game service. It logs in, sends queued requests one at a time and retries them until they are
+/// answered. It carries the calls of a `QVCloudSynchronization`, which keeps the user-data document in step with the
+/// service's copy, and a `QVCloudConflictPresenter`, which puts a conflict to the player. Main thread only.
+class QVCloudConnector : public engine::Object, private QVCloudSynchronization::Link {
 public:
     enum QVCloudConnectorArch { kCloudArchDev, kCloudArchPreprod, kCloudArchProd };
 
     /// Posted, with no object, once the service's copy has replaced "userData".
-    static constexpr const char* kUserDataDidPullNotification = "QVCloudConnector::kUserDataDidPullNotification";
+    static constexpr const char* kUserDataDidPullNotification = QVCloudSynchronization::kUserDataDidPullNotification;
     /// Posted with the new account identifier as a `String`.
     static constexpr const char* kZPIDDidChangeNotification = "QVCloudConnector::kZPIDDidChangeNotification";
     /// Posted with the refused method's name as a `String`.
@@ -113,25 +115,28 @@ public:
     virtual void getEuroRatesCallback(const std::string&) {}
     virtual void getHistoryCallback(const std::string& reply);
 
+    // The synchronisation of the save, which `QVCloudSynchronization` rules.
     /// Asks the service how the two copies compare, then pulls, pushes or lets the player choose. Does nothing while
     /// a synchronisation is under way, and shows the popup again while a conflict is unsettled.
-    void synchronize();
+    void synchronize() { m_synchronization.synchronize(); }
     /// Sends the local copy without asking first.
-    void doPush();
-    void showConflictPopup();
-    void useLocalDataToSolveConflict();
-    void useDistantDataToSolveConflict();
-    void finalizeSynchronization();
+    void doPush() { m_synchronization.doPush(); }
+    void showConflictPopup() { m_synchronization.askThePlayer(); }
+    void useLocalDataToSolveConflict() { m_synchronization.useLocalData(); }
+    void useDistantDataToSolveConflict() { m_synchronization.useDistantData(); }
+    void finalizeSynchronization() { m_synchronization.finalize(); }
 
-    QVCloudCall checkSaveStatus(int uniqueId, int version);
-    QVCloudCall pushData(const std::string& text, int version);
-    QVCloudCall pullData();
+    QVCloudCall checkSaveStatus(int uniqueId, int version) {
+        return m_synchronization.checkSaveStatus(uniqueId, version);
+    }
+    QVCloudCall pushData(const std::string& text, int version) { return m_synchronization.pushData(text, version); }
+    QVCloudCall pullData() { return m_synchronization.pullData(); }
 
-    bool getIsSynchronizationQueued() const { return m_isSynchronizationQueued; }
-    bool getIsInConflict() const { return m_isInConflict; }
-    const Json::Value& getLastPulledCloudResultsDocument() const { return m_lastPulledResults; }
-    bool getCanShowConflictPopup() const { return m_canShowConflictPopup; }
-    void setCanShowConflictPopup(bool canShow) { m_canShowConflictPopup = canShow; }
+    bool getIsSynchronizationQueued() const { return m_synchronization.getIsQueued(); }
+    bool getIsInConflict() const { return m_synchronization.getIsInConflict(); }
+    const Json::Value& getLastPulledCloudResultsDocument() const { return m_synchronization.getLastPulledResults(); }
+    bool getCanShowConflictPopup() const { return m_conflictPresenter.getCanShow(); }
+    void setCanShowConflictPopup(bool canShow) { m_conflictPresenter.setCanShow(canShow); }
 
 private:
     using ReplyHandler = void (QVCloudConnector::*)(const std::string&);
@@ -154,14 +159,8 @@ private:
     void proceedToNextRequest(bool succeeded);
     void resolveConflictCallback(const std::string&) {}
 
-    void checkSaveStatusCallback(const std::string& reply);
-    void pushDataCallback(const std::string& reply, int pushedVersion);
-    void pullDataCallback(const std::string& reply);
-    void adoptPulledCopy();
-    /// Ends a synchronisation that cannot go on, so that the next one asks the service afresh.
-    void giveUpSynchronization();
-    /// The service has refused `call` for good; a synchronisation must not wait for its reply.
-    void stopWaitingFor(const QVCloudCall& call);
+    QVCloudUserDataDocument& getSynchronizedDocument() override { return *m_userDataDocument; }
+    void queueSynchronizationCall(const QVCloudCall& call, bool isFirst) override;
     /// Forgets every step taken on behalf of the identity that is being left.
     void abandonSynchronization();
 
@@ -180,12 +179,8 @@ private:
     /// The request in flight speaks for an identity that has been left since.
     bool m_isReplyUnwanted = false;
 
-    bool m_isSynchronizationQueued = false;
-    bool m_isInConflict = false;
-    bool m_canShowConflictPopup = false;
-    /// The document's progress mark when the service was last asked about it.
-    std::uint64_t m_checkedProgressMark = 0;
-    Json::Value m_lastPulledResults = Json::objectValue;
+    QVCloudSynchronization m_synchronization{*this, m_appId};
+    QVCloudConflictPresenter m_conflictPresenter{m_synchronization};
 
     std::vector<engine::Subscription> m_observations;
     engine::Subscription m_frameStep;

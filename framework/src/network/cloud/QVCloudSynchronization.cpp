@@ -1,0 +1,166 @@
+#include "framework/src/network/cloud/QVCloudSynchronization.h"
+
+#include "engine/src/core/Log.h"
+#include "engine/src/core/NotificationCenter.h"
+#include "engine/src/core/Ref.h"
+#include "framework/src/data/Json.h"
+#include "framework/src/network/cloud/QVCloudSyncRules.h"
+#include "framework/src/network/cloud/QVCloudUserDataDocument.h"
+
+namespace qv {
+
+namespace {
+
+constexpr const char* kCheckMethod = "checkSaveStatus";
+constexpr const char* kPushMethod = "pushData";
+constexpr const char* kPullMethod = "pullData";
+
+/// Null unless `text` is the reply to a call.
+Json::Value resultsOf(const std::string& text) {
+    const Json::Value reply = json::parse(text).value_or(Json::nullValue);
+    return json::member(reply, "type") == "call" ? reply["results"] : Json::Value();
+}
+
+bool namesACopy(const Json::Value& results) {
+    return json::get<int>(results, "UI") && json::get<int>(results, "V");
+}
+
+bool holdsACopy(const Json::Value& results) {
+    return namesACopy(results) && results["data"].isObject();
+}
+
+}  // namespace
+
+QVCloudSynchronization::QVCloudSynchronization(Link& link, std::string appId)
+    : m_link(link), m_appId(std::move(appId)) {}
+
+QVCloudCall QVCloudSynchronization::checkSaveStatus(int uniqueId, int version) {
+    return {kCheckMethod, json::objectOf({{"UIl", uniqueId}, {"Vl", version}}),
+            [this](const std::string& reply) { checkSaveStatusCallback(reply); }};
+}
+
+QVCloudCall QVCloudSynchronization::pushData(const std::string& text, int version) {
+    return {kPushMethod, json::objectOf({{"data", text}, {"Vl", version}}),
+            [this, version](const std::string& reply) { pushDataCallback(reply, version); }};
+}
+
+QVCloudCall QVCloudSynchronization::pullData() {
+    return {kPullMethod, Json::objectValue, [this](const std::string& reply) { pullDataCallback(reply); }};
+}
+
+bool QVCloudSynchronization::isStep(const QVCloudCall& call) {
+    const std::string& method = call.getMethod();
+    return method == kCheckMethod || method == kPushMethod || method == kPullMethod;
+}
+
+void QVCloudSynchronization::synchronize() {
+    if (m_isQueued) return;
+    if (m_isInConflict) return askThePlayer();
+
+    m_isQueued = true;
+    QVCloudUserDataDocument& document = m_link.getSynchronizedDocument();
+    m_checkedProgressMark = document.getProgressMark();
+    m_link.queueSynchronizationCall(checkSaveStatus(document.getCloudUniqueID(), document.getCloudVersion()), true);
+}
+
+void QVCloudSynchronization::checkSaveStatusCallback(const std::string& reply) {
+    const Json::Value word = resultsOf(reply);
+    if (word == "PUSH") {
+        doPush();
+    } else if (word == "CONFLICT" || word == "PULL") {
+        if (word == "CONFLICT") m_isInConflict = true;
+        m_link.queueSynchronizationCall(pullData(), false);
+    } else {
+        // "SYNC", or junk, after which the next synchronisation asks again.
+        finalize();
+    }
+}
+
+void QVCloudSynchronization::doPush() {
+    QVCloudUserDataDocument& document = m_link.getSynchronizedDocument();
+    engine::logDebug("QVCloudConnector::doPush appId = %s", m_appId.c_str());
+    const std::string text = json::styled(document.getUserData());
+    engine::logDebug("QVCloudConnector::doPush json = %s", text.c_str());
+    m_link.queueSynchronizationCall(pushData(text, document.getCloudVersion()), false);
+}
+
+void QVCloudSynchronization::pushDataCallback(const std::string& reply, int pushedVersion) {
+    if (const Json::Value results = resultsOf(reply); namesACopy(results)) {
+        QVCloudUserDataDocument& document = m_link.getSynchronizedDocument();
+        // Saves made while the push travelled are still news to the service, so they keep the version ahead of its own.
+        const std::int64_t laterSaves = std::int64_t{document.getCloudVersion()} - pushedVersion;
+        document.setCloudUniqueID(results["UI"].asInt());
+        document.setCloudVersion(static_cast<int>(results["V"].asInt() + laterSaves));
+        document.save(false);
+    }
+    finalize();
+}
+
+void QVCloudSynchronization::pullDataCallback(const std::string& reply) {
+    Json::Value results = resultsOf(reply);
+    if (!holdsACopy(results)) return giveUp();
+    m_lastPulledResults = std::move(results);
+
+    // The service said "PULL" of the save as it was asked about. What the player has done since is theirs to weigh.
+    if (m_isQueued && isPullContested(m_checkedProgressMark, m_link.getSynchronizedDocument().getProgressMark())) {
+        m_isInConflict = true;
+    }
+    if (m_isInConflict) return askThePlayer();
+    adoptPulledCopy();
+    finalize();
+}
+
+void QVCloudSynchronization::adoptPulledCopy() {
+    QVCloudUserDataDocument& document = m_link.getSynchronizedDocument();
+    document.getUserData() = m_lastPulledResults["data"];
+    document.setCloudUniqueID(m_lastPulledResults["UI"].asInt());
+    document.setCloudVersion(m_lastPulledResults["V"].asInt());
+    document.save(false);
+    engine::NotificationCenter::shared().post(kUserDataDidPullNotification);
+}
+
+void QVCloudSynchronization::askThePlayer() {
+    postConflict(kConflictNotification);
+}
+
+void QVCloudSynchronization::postConflict(const char* notification) {
+    const std::uint32_t localTime = m_link.getSynchronizedDocument().getLastSaveTimestamp();
+    const auto distantTime =
+        json::get<std::int64_t>(json::object(m_lastPulledResults, "data"), QVCloudUserDataDocument::kTimestampKey);
+    engine::NotificationCenter::shared().post(notification, engine::makeRef<Conflict>(*this, localTime, distantTime));
+}
+
+void QVCloudSynchronization::useLocalData() {
+    doPush();
+    m_isInConflict = false;
+    finalize();
+}
+
+void QVCloudSynchronization::useDistantData() {
+    if (holdsACopy(m_lastPulledResults)) adoptPulledCopy();
+    m_isInConflict = false;
+    finalize();
+}
+
+void QVCloudSynchronization::finalize() {
+    m_isQueued = false;
+}
+
+void QVCloudSynchronization::giveUp() {
+    // The conflict goes too: without the service's present copy there is nothing to choose from.
+    m_isInConflict = false;
+    finalize();
+}
+
+void QVCloudSynchronization::stopWaitingFor(const QVCloudCall& call) {
+    if (call.getMethod() == kPullMethod) giveUp();
+    if (call.getMethod() == kCheckMethod || call.getMethod() == kPushMethod) finalize();
+}
+
+void QVCloudSynchronization::abandon() {
+    postConflict(kConflictWithdrawnNotification);
+    m_lastPulledResults = Json::objectValue;
+    giveUp();
+}
+
+}  // namespace qv

@@ -1,0 +1,127 @@
+#pragma once
+
+#include <json/value.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "engine/src/core/Object.h"
+#include "framework/src/network/cloud/QVCloudCall.h"
+
+namespace qv {
+
+class QVCloudUserDataDocument;
+
+/// Keeps the user-data document in step with the service's copy, on the main thread.
+///
+/// Who drives whom: the game calls `synchronize` at the end of its start-up, after each run, and the connector calls it
+/// on a change of identity. The synchronisation then drives its `Link` (the connector): it reads the document and
+/// queues its three calls, "checkSaveStatus", then "pushData" or "pullData". The connector hands each reply back to
+/// the call that asked, whenever the queue gets one: requests go one at a time and a failed one is retried a second
+/// later each time, so a synchronisation lasts from a frame to minutes. The service answers the check with one of four
+/// words: "SYNC" ends it, "PUSH" pushes the local copy, "PULL" pulls the service's copy and adopts it, "CONFLICT"
+/// pulls it and asks the player. Asking is the notification `kConflictNotification`; whoever shows the question
+/// posts back one of three answers, which the connector passes on: keep this device's copy (`useLocalData`: pushed),
+/// take the cloud's (`useDistantData`: adopted), or close (`finalize`: the conflict stays, and the next
+/// synchronisation asks the player again without asking the service).
+///
+/// Units: dates are seconds since 1970; a document's version counts its owner's saves, and its progress mark counts
+/// the marks of the player's progress since the document was made (`QVCloudUserDataDocument`).
+class QVCloudSynchronization {
+public:
+    /// What the synchronisation needs of the connector that carries its calls.
+    class Link {
+    public:
+        /// The document held at the moment; it may be replaced between two replies.
+        virtual QVCloudUserDataDocument& getSynchronizedDocument() = 0;
+        /// Queues `call` as an unsaved request, first in line (behind a request in flight) or last, and works the
+        /// queue.
+        virtual void queueSynchronizationCall(const QVCloudCall& call, bool isFirst) = 0;
+
+    protected:
+        ~Link() = default;
+    };
+
+    /// The conflict as the player is to see it. Posted with `kConflictNotification` and
+    /// `kConflictWithdrawnNotification`.
+    class Conflict : public engine::Object {
+    public:
+        Conflict(const QVCloudSynchronization& source, std::uint32_t localTime, std::optional<std::int64_t> distantTime)
+            : m_source(&source), m_localTime(localTime), m_distantTime(distantTime) {}
+
+        /// Compared only, never called: it says which synchronisation speaks.
+        const QVCloudSynchronization* getSource() const { return m_source; }
+        /// Seconds since 1970: when the local copy was last saved.
+        std::uint32_t getLocalTime() const { return m_localTime; }
+        /// Seconds since 1970: when the pulled copy was saved, if it says so.
+        std::optional<std::int64_t> getDistantTime() const { return m_distantTime; }
+
+    private:
+        const QVCloudSynchronization* m_source;
+        std::uint32_t m_localTime;
+        std::optional<std::int64_t> m_distantTime;
+    };
+
+    /// Posted, with no object, once the service's copy has replaced "userData".
+    static constexpr const char* kUserDataDidPullNotification = "QVCloudConnector::kUserDataDidPullNotification";
+    /// Posted with a `Conflict`: the player is to choose between the two copies. Also posted while nothing is in
+    /// conflict, when asked to (`askThePlayer`).
+    static constexpr const char* kConflictNotification = "QVCloudSynchronization::kConflictNotification";
+    /// Posted with a `Conflict` when the question no longer stands, because the identity has changed.
+    static constexpr const char* kConflictWithdrawnNotification =
+        "QVCloudSynchronization::kConflictWithdrawnNotification";
+
+    /// `appId` only goes to the debug log.
+    QVCloudSynchronization(Link& link, std::string appId);
+
+    // Each of these builds a call and queues nothing. The reply comes back here.
+    QVCloudCall checkSaveStatus(int uniqueId, int version);
+    QVCloudCall pushData(const std::string& text, int version);
+    QVCloudCall pullData();
+    /// Whether `call` is a step of a synchronisation.
+    static bool isStep(const QVCloudCall& call);
+
+    /// Asks the service how the two copies compare. Does nothing while a synchronisation is under way, and asks the
+    /// player again while a conflict is unsettled.
+    void synchronize();
+    /// Queues the local copy without asking first.
+    void doPush();
+    /// Posts `kConflictNotification` with the dates of both copies as they stand.
+    void askThePlayer();
+    /// The player keeps this device's copy.
+    void useLocalData();
+    /// The player takes the pulled copy.
+    void useDistantData();
+    /// Ends the synchronisation under way; a conflict stays.
+    void finalize();
+
+    /// The service has refused `call` for good; the synchronisation must not wait for its reply.
+    void stopWaitingFor(const QVCloudCall& call);
+    /// Forgets every step taken on behalf of the identity that is being left, and withdraws the question.
+    void abandon();
+
+    bool getIsQueued() const { return m_isQueued; }
+    bool getIsInConflict() const { return m_isInConflict; }
+    /// The "results" of the last pull that held a copy, or an empty object.
+    const Json::Value& getLastPulledResults() const { return m_lastPulledResults; }
+
+private:
+    void checkSaveStatusCallback(const std::string& reply);
+    void pushDataCallback(const std::string& reply, int pushedVersion);
+    void pullDataCallback(const std::string& reply);
+    void adoptPulledCopy();
+    /// Ends a synchronisation that cannot go on, so that the next one asks the service afresh.
+    void giveUp();
+    void postConflict(const char* notification);
+
+    Link& m_link;
+    std::string m_appId;
+    bool m_isQueued = false;
+    bool m_isInConflict = false;
+    /// The document's progress mark when the service was last asked about it.
+    std::uint64_t m_checkedProgressMark = 0;
+    Json::Value m_lastPulledResults = Json::objectValue;
+};
+
+}  // namespace qv

@@ -1,0 +1,277 @@
+// The synchronisation's rules, with a fake in place of the connector: each call that it queues is answered by hand.
+
+#include <gmock/gmock.h>
+
+#include <deque>
+
+#include "engine/src/core/NotificationCenter.h"
+#include "framework/src/network/cloud/QVCloudConflictPopup.h"
+#include "framework/src/network/cloud/QVCloudConflictPresenter.h"
+#include "framework/src/network/cloud/QVCloudSynchronization.h"
+#include "framework/src/network/cloud/QVCloudUserDataDocument.h"
+#include "framework/tests/support/FrameworkTest.h"
+
+namespace qv {
+namespace {
+
+using testing::ElementsAre;
+using Conflict = QVCloudSynchronization::Conflict;
+/// What the player is shown: the local and the distant dates.
+using Question = std::pair<std::uint32_t, std::optional<std::int64_t>>;
+
+class CloudSynchronization : public FrameworkTest, protected QVCloudSynchronization::Link {
+protected:
+    CloudSynchronization() {
+        m_document.getUserData()["coins"] = 1;
+        m_document.setCloudUniqueID(4);
+        m_document.setCloudVersion(6);
+        m_document.save(false);
+    }
+
+    QVCloudUserDataDocument& getSynchronizedDocument() override { return m_document; }
+    void queueSynchronizationCall(const QVCloudCall& call, bool isFirst) override {
+        m_sent.push_back((isFirst ? "first " : "last ") + call.getMethod());
+        m_calls.push_back(call);
+        m_unanswered.push_back(call);
+    }
+
+    /// Answers the oldest call with these "results".
+    void answer(const std::string& results) {
+        ASSERT_FALSE(m_unanswered.empty());
+        const QVCloudCall call = m_unanswered.front();
+        m_unanswered.pop_front();
+        call.getCallback()(R"({"type":"call","results":)" + results + "}\n");
+    }
+
+    /// Synchronises up to the player's question: the service said "CONFLICT" and holds 50 coins saved at `time`.
+    void provokeConflict(int time = 1700000000) {
+        m_sync.synchronize();
+        answer(R"("CONFLICT")");
+        answer(R"({"UI": 8, "V": 9, "data": {"coins": 50, "timestamp": )" + std::to_string(time) + "}}");
+    }
+
+    QVCloudUserDataDocument m_document{"sync", "key"};
+    QVCloudSynchronization m_sync{*this, "7"};
+    /// "first <method>" or "last <method>", for each call queued.
+    std::vector<std::string> m_sent;
+    std::vector<QVCloudCall> m_calls;
+    std::deque<QVCloudCall> m_unanswered;
+
+    int m_pulls = 0;
+    std::vector<Question> m_questions;
+    std::vector<const QVCloudSynchronization*> m_withdrawals;
+    engine::Subscription m_pullObservation = engine::NotificationCenter::shared().observe(
+        QVCloudSynchronization::kUserDataDidPullNotification, [this](engine::Object*) { ++m_pulls; });
+    engine::Subscription m_questionObservation = engine::NotificationCenter::shared().observe(
+        QVCloudSynchronization::kConflictNotification, [this](engine::Object* object) {
+            const auto& conflict = dynamic_cast<const Conflict&>(*object);
+            m_questions.emplace_back(conflict.getLocalTime(), conflict.getDistantTime());
+        });
+    engine::Subscription m_withdrawalObservation = engine::NotificationCenter::shared().observe(
+        QVCloudSynchronization::kConflictWithdrawnNotification, [this](engine::Object* object) {
+            m_withdrawals.push_back(dynamic_cast<const Conflict&>(*object).getSource());
+        });
+};
+
+TEST_F(CloudSynchronization, TheServicesWordDecidesTheNextStep) {
+    const struct {
+        const char* word;
+        std::vector<std::string> then;
+        bool isInConflict;
+    } cases[] = {
+        {R"("SYNC")", {}, false},
+        {R"("PUSH")", {"last pushData"}, false},
+        {R"("PULL")", {"last pullData"}, false},
+        {R"("CONFLICT")", {"last pullData"}, true},
+        {R"("sync")", {}, false},
+        {"{}", {}, false},
+    };
+    for (const auto& [word, then, isInConflict] : cases) {
+        SCOPED_TRACE(word);
+        QVCloudSynchronization sync(*this, "7");
+        m_sent.clear();
+        m_calls.clear();
+        sync.synchronize();
+        sync.synchronize();
+        EXPECT_THAT(m_sent, ElementsAre("first checkSaveStatus"));
+        EXPECT_EQ(m_calls[0].convertParametersForSingleRequest(), "method=checkSaveStatus&UIl=4&Vl=6");
+        answer(word);
+
+        m_sent.erase(m_sent.begin());
+        EXPECT_EQ(m_sent, then);
+        EXPECT_EQ(sync.getIsQueued(), !then.empty());
+        EXPECT_EQ(sync.getIsInConflict(), isInConflict);
+        if (then == std::vector<std::string>{"last pushData"}) {
+            const Json::Value& push = m_calls.back().getParams();
+            EXPECT_EQ(jsonOf(push["data"].asString())["coins"], 1);
+            EXPECT_EQ(push["Vl"], 6);
+        }
+        m_unanswered.clear();
+    }
+    EXPECT_EQ(m_pulls, 0);
+}
+
+TEST_F(CloudSynchronization, APullReplacesTheSaveWithoutAVersionStepAndTellsTheGameOnce) {
+    m_sync.synchronize();
+    answer(R"("PULL")");
+    m_document.getUserData()["visits"] = 2;
+    m_document.save();
+    answer(R"({"UI": 8, "V": 9, "data": {"coins": 50}})");
+
+    EXPECT_EQ(m_document.getUserData()["coins"], 50);
+    EXPECT_FALSE(m_document.getUserData().isMember("visits"));
+    EXPECT_EQ(m_document.getCloudUniqueID(), 8);
+    EXPECT_EQ(m_document.getCloudVersion(), 9);
+    EXPECT_EQ(m_pulls, 1);
+    EXPECT_FALSE(m_sync.getIsQueued());
+    EXPECT_TRUE(m_questions.empty());
+}
+
+TEST_F(CloudSynchronization, ProgressMadeWhileThePullTravelsIsPutToThePlayer) {
+    m_sync.synchronize();
+    answer(R"("PULL")");
+    m_document.getUserData()["coins"] = 2;
+    m_document.markProgress();
+    m_document.save();
+    answer(R"({"UI": 8, "V": 9, "data": {"coins": 50}})");
+
+    EXPECT_EQ(m_document.getUserData()["coins"], 2);
+    EXPECT_EQ(m_pulls, 0);
+    EXPECT_TRUE(m_sync.getIsInConflict());
+    EXPECT_TRUE(m_sync.getIsQueued());
+    EXPECT_THAT(m_questions, ElementsAre(Question{m_document.getLastSaveTimestamp(), std::nullopt}));
+}
+
+TEST_F(CloudSynchronization, EachOfThePlayersAnswersSettlesTheConflictItsOwnWay) {
+    const struct {
+        const char* name;
+        void (QVCloudSynchronization::*answer)();
+        int coins;
+        int pulls;
+        bool pushes;
+        bool staysInConflict;
+    } cases[] = {
+        {"local", &QVCloudSynchronization::useLocalData, 1, 0, true, false},
+        {"distant", &QVCloudSynchronization::useDistantData, 50, 1, false, false},
+        {"close", &QVCloudSynchronization::finalize, 1, 0, false, true},
+    };
+    for (const auto& [name, choose, coins, pulls, pushes, staysInConflict] : cases) {
+        SCOPED_TRACE(name);
+        QVCloudSynchronization sync(*this, "7");
+        m_document.getUserData()["coins"] = 1;
+        m_document.setCloudVersion(6);
+        m_sent.clear();
+        m_calls.clear();
+        m_unanswered.clear();
+        m_questions.clear();
+        m_pulls = 0;
+        sync.synchronize();
+        answer(R"("CONFLICT")");
+        answer(R"({"UI": 8, "V": 9, "data": {"coins": 50, "timestamp": 1700000000}})");
+        EXPECT_THAT(m_questions, ElementsAre(Question{m_document.getLastSaveTimestamp(), 1700000000}));
+        EXPECT_EQ(m_document.getUserData()["coins"], 1);
+
+        (sync.*choose)();
+        EXPECT_EQ(m_document.getUserData()["coins"], coins);
+        EXPECT_EQ(m_pulls, pulls);
+        EXPECT_EQ(m_sent.size(), pushes ? 3u : 2u);
+        if (pushes) {
+            EXPECT_EQ(m_sent.back(), "last pushData");
+            EXPECT_EQ(jsonOf(m_calls.back().getParams()["data"].asString())["coins"], 1);
+            EXPECT_EQ(m_calls.back().getParams()["Vl"], 6);
+        }
+        EXPECT_FALSE(sync.getIsQueued());
+        EXPECT_EQ(sync.getIsInConflict(), staysInConflict);
+
+        // A conflict that stays is put to the player again, without asking the service.
+        m_unanswered.clear();
+        sync.synchronize();
+        EXPECT_EQ(m_questions.size(), staysInConflict ? 2u : 1u);
+        EXPECT_EQ(m_unanswered.size(), staysInConflict ? 0u : 1u);
+        m_unanswered.clear();
+    }
+}
+
+TEST_F(CloudSynchronization, APushReplyKeepsSavesMadeMeanwhileAheadOfTheService) {
+    m_sync.doPush();
+    m_document.save();
+    m_document.save();
+    answer(R"({"UI": 3, "V": 10})");
+    EXPECT_EQ(m_document.getCloudUniqueID(), 3);
+    EXPECT_EQ(m_document.getCloudVersion(), 12);
+
+    m_sync.synchronize();
+    answer(R"("PUSH")");
+    answer(R"({"UI": "3", "V": 11})");
+    EXPECT_EQ(m_document.getCloudVersion(), 12);
+    EXPECT_FALSE(m_sync.getIsQueued());
+}
+
+TEST_F(CloudSynchronization, AMalformedPullOrARefusedStepEndsTheSynchronisation) {
+    for (const char* results : {R"({"data": [], "UI": 8, "V": 9})", R"({"data": {}, "UI": 8})", "[]"}) {
+        SCOPED_TRACE(results);
+        provokeConflict();
+        m_sync.useDistantData();
+        m_sync.synchronize();
+        answer(R"("CONFLICT")");
+        answer(results);
+        EXPECT_FALSE(m_sync.getIsQueued());
+        EXPECT_FALSE(m_sync.getIsInConflict());
+        EXPECT_EQ(m_document.getCloudUniqueID(), 8);
+    }
+
+    for (const char* refused : {"checkSaveStatus", "pushData", "pullData"}) {
+        SCOPED_TRACE(refused);
+        provokeConflict();
+        m_sync.finalize();
+        m_sync.stopWaitingFor({refused, Json::objectValue});
+        EXPECT_EQ(m_sync.getIsInConflict(), std::string(refused) != "pullData");
+        m_sync.useLocalData();
+        m_sync.synchronize();
+        EXPECT_TRUE(m_sync.getIsQueued());
+        m_sync.stopWaitingFor({refused, Json::objectValue});
+        EXPECT_FALSE(m_sync.getIsQueued());
+        m_unanswered.clear();
+    }
+}
+
+TEST_F(CloudSynchronization, LeavingTheIdentityWithdrawsTheQuestionAndForgetsThePull) {
+    provokeConflict();
+    m_sync.abandon();
+    EXPECT_THAT(m_withdrawals, ElementsAre(&m_sync));
+    EXPECT_FALSE(m_sync.getIsInConflict());
+    EXPECT_FALSE(m_sync.getIsQueued());
+    EXPECT_EQ(m_sync.getLastPulledResults(), Json::Value(Json::objectValue));
+
+    m_sync.useDistantData();
+    EXPECT_EQ(m_document.getUserData()["coins"], 1);
+    EXPECT_EQ(m_pulls, 0);
+}
+
+TEST_F(CloudSynchronization, APresenterShowsItsOwnSourcesQuestionOnceAndTakesItDown) {
+    QVCloudSynchronization other(*this, "7");
+    QVCloudConflictPresenter presenter(m_sync);
+    const auto popups = [this] {
+        return std::ranges::count_if(scene().getChildren(), [](const auto& node) {
+            return dynamic_cast<QVCloudConflictPopup*>(node.get()) && node->getZOrder() == 5000000;
+        });
+    };
+
+    provokeConflict();
+    EXPECT_EQ(popups(), 0);
+    presenter.setCanShow(true);
+    other.askThePlayer();
+    EXPECT_EQ(popups(), 0);
+    m_sync.askThePlayer();
+    m_sync.askThePlayer();
+    EXPECT_EQ(popups(), 1);
+
+    other.abandon();
+    EXPECT_EQ(popups(), 1);
+    presenter.setCanShow(false);
+    m_sync.abandon();
+    EXPECT_EQ(popups(), 0);
+}
+
+}  // namespace
+}  // namespace qv
