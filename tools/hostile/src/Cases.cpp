@@ -82,7 +82,8 @@ std::vector<Case> makeCases() {
         {"cookie-jar-huge", "a jar of 100,000 cookies", Planted::CookieJar, std::nullopt, withPlanted(full(), 100'000)},
         {"cookie-fifo", "a FIFO in the place of the jar", Planted::CookieFifo, quick(), full()},
         {"friends-1000", "1,000 friends", Planted::Nothing, std::nullopt, full(friends(1'000))},
-        {"friends-10000", "10,000 friends", Planted::Nothing, quick(friends(10'000)), full(friends(10'000))},
+        {"friends-2500", "2,500 friends", Planted::Nothing, quick(friends(2'500)), full(friends(2'500))},
+        {"friends-10000", "10,000 friends", Planted::Nothing, std::nullopt, full(friends(10'000))},
         {"friends-100000", "100,000 friends", Planted::Nothing, std::nullopt, full(friends(100'000))},
         {"face-fresh", "every friend's picture 8000 by 8000 (3000 in the short form)", Planted::Nothing,
          withFace(quick(), 3000), withFace(full(), 8000)},
@@ -211,16 +212,20 @@ std::optional<engine::Picture> readFace(const std::filesystem::path& path) {
     return engine::Picture::decode(*bytes).value_or(engine::Picture());
 }
 
+/// No large face is stored, and a planted one that the game came to show was given up and asked for again. A planted
+/// face that no screen showed costs nothing, so it may stay.
 void judgeLargeFaces(const Judgement& judgement) {
+    const auto& asked = judgement.outcome.tally.pictures;
+    const bool isPlanted = judgement.which.planted != Planted::Nothing;
     for (const std::string& id : listFriendIds()) {
+        if (isPlanted && !asked.contains(id)) continue;
         const auto face = readFace(facePath(judgement.folder, id));
         judgement.require(
             !face || std::max(face->getWidth(), face->getHeight()) <= kLargestFace,
             "the cached picture of " + id + " is " + std::to_string(face ? face->getWidth() : 0) + " pixels wide");
     }
-    if (judgement.which.planted == Planted::Nothing) {
-        judgement.require(!judgement.outcome.tally.pictures.empty(), "no picture was asked for");
-    }
+    const std::size_t leastAsked = isPlanted ? kShownFaces : 1;
+    judgement.require(asked.size() >= leastAsked, std::to_string(asked.size()) + " pictures were asked for");
 }
 
 /// Planted pictures that were downloaded again and now hold a picture.
