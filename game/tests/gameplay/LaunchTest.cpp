@@ -3,6 +3,7 @@
 #include "game/src/data/items/Consumable.h"
 #include "game/src/gameplay/GameSettings.h"
 #include "game/src/gameplay/launch/Vara.h"
+#include "game/src/strategies/ItemPlumeo.h"
 #include "game/src/utils/Translation.h"
 #include "game/tests/support/FlightTest.h"
 
@@ -114,6 +115,26 @@ TEST_F(LaunchTest, VaraSmokesAndKeepsToTheFirstTipUntilThereIsAScore) {
     game().setBestScore(10);
     runSeconds(10);
     EXPECT_TRUE(showsText(translate("VARA_ITEMS")));
+}
+
+TEST_F(LaunchTest, TheElasticTwangsOnlyWhileItIsWorn) {
+    equip("elastique");
+    takeOff();
+    EXPECT_EQ(countPlays("elastique"), 1);
+
+    openGame();
+    ASSERT_TRUE(Player::IS_ELASTIQUE);
+    pull("{}");
+    EXPECT_FALSE(Player::IS_ELASTIQUE);
+    EXPECT_EQ(countPictures("items/"), 0);
+}
+
+TEST_F(LaunchTest, TheGhostGoesWithItsItem) {
+    auto* ghost = engine::make<ItemPlumeo>(0, 53, &bird());
+    bird().addItem(ghost);
+    EXPECT_FALSE(game().launch(100, 100));
+    bird().removeItem(ghost);
+    EXPECT_TRUE(game().launch(100, 100));
 }
 
 }  // namespace

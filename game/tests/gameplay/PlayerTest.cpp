@@ -1,23 +1,22 @@
 #include "engine/src/actions/Actions.h"
-#include "game/src/strategies/ItemPlumeo.h"
+#include "game/src/data/missions/MissionType.h"
 #include "game/src/utils/Scaler.h"
-#include "game/tests/support/FlightTest.h"
+#include "game/tests/support/BirdTest.h"
 
 namespace plumeo {
 namespace {
 
 using engine::Point;
 
-class PlayerTest : public FlightTest {
+class PlayerTest : public BirdTest {
 protected:
-    PlayerTest() : FlightTest(Start::Manual) {
+    PlayerTest() {
         writeConfig("settings.json", R"({"BOUNCE_X": 0.5, "BOUNCE_Y": "-0.5", "FRICTION": 0.2, "GLIDING_COEFF": 100,
             "GRAVITATION": 1000, "GROUND_FRICTION": 1, "POWER_OF_SHOOT": 8000, "SLIDING_VELOCITY": 100})");
-        boot();
-        openGame();
+        loadSettings();
     }
 
-    static void put(PlayerState state, Point velocity) {
+    void put(PlayerState state, Point velocity) const {
         bird().setState(state);
         bird().setVelocity(velocity);
     }
@@ -54,7 +53,7 @@ TEST_F(PlayerTest, ABounceTooWeakToLiftTheBirdBecomesASlide) {
     bird().setPositionY(0);
     bird().bounce();
     EXPECT_EQ(bird().getVelocity(), (Point{200, 100}));
-    EXPECT_EQ(bird().getPositionY(), game().getGroundPosition());
+    EXPECT_EQ(bird().getPositionY(), m_world.getGroundPosition());
     EXPECT_EQ(bird().getState(), PLAYER_FLYING);
 
     put(PLAYER_FLYING, {400, -199});
@@ -63,6 +62,7 @@ TEST_F(PlayerTest, ABounceTooWeakToLiftTheBirdBecomesASlide) {
     bird().bounce();
     EXPECT_EQ(bird().getVelocity(), (Point{200, 0}));
     EXPECT_EQ(countPlays("rebond"), 2);
+    EXPECT_EQ(m_missions.reported, std::vector<std::string>{MissionType::BOUNCES});
 }
 
 TEST_F(PlayerTest, OnAWideViewABounceStillLosesSpeed) {
@@ -85,44 +85,24 @@ TEST_F(PlayerTest, EveryDeathEndsTheRunWhateverTheBirdWasDoing) {
 
             if (killer == COLLIDER_NONE) {
                 put(PLAYER_SLIDING, {});
-                runFrames();
+                step();
             } else {
                 hit(killer);
             }
             EXPECT_EQ(bird().getState(), PLAYER_DYING);
             const int bounces = countPlays("rebond");
-            ASSERT_TRUE(runUntilOver(4 * 60));
+            ASSERT_TRUE(stepUntilOver(4 * 60));
             EXPECT_EQ(countPlays("rebond"), bounces);
-            EXPECT_EQ(game().getLastCollider(), killer);
+            EXPECT_EQ(m_flight.lastCollider, killer);
             EXPECT_EQ(bird().isVisible(), killer == COLLIDER_NONE || killer == COLLIDER_SIGNAL);
         }
     }
 }
 
 TEST_F(PlayerTest, ADeathWithoutACauseEndsTheRunToo) {
-    shoot();
-    bird().setState(PLAYER_DYING);
-    EXPECT_TRUE(runUntilOver(2 * 60));
-}
-
-TEST_F(PlayerTest, TheElasticTwangsOnlyWhileItIsWorn) {
-    equip("elastique");
     takeOff();
-    EXPECT_EQ(countPlays("elastique"), 1);
-
-    openGame();
-    ASSERT_TRUE(Player::IS_ELASTIQUE);
-    pull("{}");
-    EXPECT_FALSE(Player::IS_ELASTIQUE);
-    EXPECT_EQ(countPictures("items/"), 0);
-}
-
-TEST_F(PlayerTest, TheGhostGoesWithItsItem) {
-    auto* ghost = engine::make<ItemPlumeo>(0, 53, &bird());
-    bird().addItem(ghost);
-    EXPECT_FALSE(game().launch(100, 100));
-    bird().removeItem(ghost);
-    EXPECT_TRUE(game().launch(100, 100));
+    bird().setState(PLAYER_DYING);
+    EXPECT_TRUE(stepUntilOver(2 * 60));
 }
 
 }  // namespace

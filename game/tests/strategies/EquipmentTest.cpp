@@ -14,6 +14,7 @@
 #include "game/src/strategies/effects/StateEffects.h"
 #include "game/src/utils/Scaler.h"
 #include "game/tests/support/GameTest.h"
+#include "game/tests/support/ItemXml.h"
 
 namespace plumeo {
 namespace {
@@ -86,43 +87,11 @@ protected:
     }
 
     /// An item for the feet, from a table that holds only it.
-    engine::Ref<ItemPlumeo> build(const std::string& strategies) {
-        writeConfig("items.xml", "<Items><Item id='test' num='900' type='2'>" + strategies + "</Item></Items>");
+    engine::Ref<ItemPlumeo> buildAlwaysActive(const std::string& effects) {
+        writeConfig("items.xml", feetItemTable(alwaysActive(effects)));
         return ItemFactory(&bird(), game()).create("test");
     }
-
-    engine::Ref<ItemPlumeo> buildAlwaysActive(const std::string& effects) {
-        return build("<SA ref='SAAlwaysActive'/><SD ref='SDUnlimited'/><SEs>" + effects + "</SEs>");
-    }
-
-    /// Plays a script on an item: '.' is a frame, 'r' a new run, 'u' and 'd' switch UP and DOWN, and 'p' presses its
-    /// button. Answers a mark for each frame: '#' when the item worked.
-    std::string trace(const std::string& activation, std::string_view script) {
-        const auto item =
-            build(activation + "<SD ref='SDUnlimited'/><SEs><SE ref='SEBoostAdder'><x value='1'/></SE></SEs>");
-        game().resetAllItemEquiped();
-        std::string marks;
-        for (const char step : script) {
-            bird().setVelocity({});
-            if (step == 'p') game().switchConditionState("2");
-            if (step == 'u') game().switchConditionState("UP");
-            if (step == 'd') game().switchConditionState("DOWN");
-            if (step == 'r') item->reset();
-            if (step != '.') continue;
-            item->update(kFrame);
-            marks += bird().getVelocityX() > 0 ? '#' : '-';
-        }
-        return marks;
-    }
 };
-
-std::string parameter(const std::string& name, const std::string& value) {
-    return "<" + name + " value='" + value + "'/>";
-}
-
-std::string effect(const std::string& name, const std::string& parameters = "") {
-    return "<SE ref='" + name + "'>" + parameters + "</SE>";
-}
 
 TEST_F(EquipmentTest, EveryItemOfTheCatalogueBuildsCleanlyAndWorksInFlight) {
     for (const auto& [id, shopItem] : game().getItems()) {
@@ -173,26 +142,6 @@ TEST_F(EquipmentTest, ASlotHoldsOneItem) {
     EXPECT_EQ(game().getItem(worn(2).getId())->getName(), "crown");
     EXPECT_EQ(game().getItem(worn(2).getId())->getState(), ITEM_EQUIPPED);
     EXPECT_EQ(game().getItem(6)->getState(), ITEM_BOUGHT);
-}
-
-TEST_F(EquipmentTest, ActivationsFollowTheButtonsAndTheFrames) {
-    const std::string button = parameter("condition", "anything");
-    const struct {
-        std::string name;
-        std::string parameters;
-        const char* script;
-        const char* marks;
-    } cases[] = {
-        {"SAOnCondition", button, ".p..p.", "-#-#"},
-        {"SAOnCondition", button + parameter("dontReset", "true"), ".p..p..", "-##--"},
-        {"SAOnCondition", parameter("condition", "UP"), "p.u.", "-#"},
-        {"SAOnConditionMultiple", parameter("condition", "UP,DOWN"), "p.ud...", "-##-"},
-        {"SAStartConditionAndBeAlwaysActive", button, ".p.p.r.", "-##-"},
-        {"SARandomStart", parameter("constante", "10"), ".......r.", "-----##-"},
-    };
-    for (const auto& [name, parameters, script, marks] : cases) {
-        EXPECT_EQ(trace("<SA ref='" + name + "'>" + parameters + "</SA>", script), marks) << name << parameters;
-    }
 }
 
 TEST_F(EquipmentTest, AnItemThatWaitsForDeathActsInTheFrameInWhichAnEarlierOneKills) {
@@ -263,66 +212,6 @@ TEST_F(EquipmentTest, AGliderWorksOnlyWhileTheBirdFalls) {
     bird().setVelocityY(400);
     runFrames(2);
     EXPECT_LT(bird().getRotation(), 0);
-}
-
-TEST_F(EquipmentTest, EffectsChangeTheBirdsMotion) {
-    struct Motion {
-        PlayerState state;
-        Point velocity;
-    };
-    const std::string xy = parameter("x", "2") + parameter("y", "3");
-    const std::string increase = effect("SEBoostIncreaseX", parameter("boost", "1.9") + parameter("max", "60.5"));
-    const std::string decrease = effect("SEBoostDecreaseX", parameter("boost", "0.5"));
-    const std::string bounce = effect("SEBounce", parameter("coefficient", "0.5"));
-    const struct {
-        std::string effect;
-        Motion before;
-        Motion after;
-    } cases[] = {
-        {bounce, {PLAYER_FLYING, {200, -300}}, {PLAYER_FLYING, {100, 150}}},
-        {bounce, {PLAYER_SLIDING, {200, 0}}, {PLAYER_SLIDING, {200, 0}}},
-        {effect("SEBounce", parameter("coefficientX", "2") + parameter("coefficientY", "0.25")),
-         {PLAYER_FLYING, {200, 400}},
-         {PLAYER_FLYING, {400, 100}}},
-        {effect("SEBoostAdder", xy), {PLAYER_SLIDING, {10, 0}}, {PLAYER_FLYING, {210, 300}}},
-        {effect("SEBoostMultiplier", xy), {PLAYER_FLYING, {100, -200}}, {PLAYER_FLYING, {102, -206}}},
-        {effect("SEBoostConstantX", xy), {PLAYER_FLYING, {100, 50}}, {PLAYER_FLYING, {2, 50}}},
-        {increase, {PLAYER_SLIDING, {299, 0}}, {PLAYER_ROLLING, {598, 0}}},
-        {increase, {PLAYER_SLIDING, {300, 0}}, {PLAYER_ROLLING, {300, 0}}},
-        {decrease, {PLAYER_SLIDING, {200, 0}}, {PLAYER_ROLLING, {100, 0}}},
-        {decrease, {PLAYER_SLIDING, {100, 0}}, {PLAYER_SLIDING, {100, 0}}},
-        {effect("SEChangeGravity"), {PLAYER_FLYING, {10, 0}}, {PLAYER_FLYING, {7, -5}}},
-        {effect("SEChangeGravity"), {PLAYER_FLYING, {0.25f, 0}}, {PLAYER_FLYING, {0.25f, -5}}},
-        {effect("SEElastique"), {PLAYER_FLYING, {100, 20}}, {PLAYER_FLYING, {-50, 20}}},
-        {effect("SEGameOver"), {PLAYER_FLYING, {100, 20}}, {PLAYER_DYING, {0, 0}}},
-        {effect("SEStateModifier", parameter("state", "sliding")), {PLAYER_FLYING, {}}, {PLAYER_SLIDING, {}}},
-        {effect("SEStateModifier", parameter("state", "swimming")), {PLAYER_FLYING, {}}, {PLAYER_IDLE, {}}},
-    };
-    bird().setPositionX(500);
-    for (const auto& [xml, before, after] : cases) {
-        bird().setState(before.state);
-        bird().setVelocity(before.velocity);
-        buildAlwaysActive(xml)->update(kFrame);
-        EXPECT_EQ(bird().getState(), after.state) << xml;
-        EXPECT_EQ(bird().getVelocity(), after.velocity) << xml;
-    }
-}
-
-TEST_F(EquipmentTest, AnItemWithAMissingOrMismatchedStrategyIsInertAndLoggedOnce) {
-    const std::string push = "<SEs>" + effect("SEBoostAdder", parameter("x", "1")) + "</SEs>";
-    const std::string alwaysActive = "<SA ref='SAAlwaysActive'/><SD ref='SDUnlimited'/>";
-    for (const std::string& strategies : {push, "<SA ref='SAOnCondition'/><SD ref='SDSoon'/>" + push,
-                                          alwaysActive + "<SEs>" + effect("SEMasqueAlien") + "</SEs>",
-                                          alwaysActive + "<SEs>" + effect("SEWarp") + "</SEs>"}) {
-        m_errorLines.clear();
-        const auto item = build(strategies);
-        item->reset();
-        item->update(kFrame);
-        item->destroy();
-        EXPECT_EQ(bird().getVelocityX(), 0) << strategies;
-        EXPECT_EQ(item->getCondition(), kNoCondition) << strategies;
-        EXPECT_EQ(m_errorLines.size(), 1u) << strategies;
-    }
 }
 
 TEST_F(EquipmentTest, AHelmetSmashesSignsUntilItIsSpent) {
