@@ -21,6 +21,9 @@ std::unique_ptr<SdlAudio> SdlAudio::open() {
         return nullptr;
     }
     Mix_AllocateChannels(kChannelCount);
+    // The mixer marks a paused channel with the time of the pause, so a pause in the first millisecond of SDL's clock
+    // would read as none: that millisecond is waited out here, once.
+    while (SDL_GetTicks() == 0) SDL_Delay(1);
     return std::unique_ptr<SdlAudio>(new SdlAudio);
 }
 
