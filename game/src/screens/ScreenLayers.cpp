@@ -15,14 +15,16 @@ void ScreenLayers::add(ScreenLayerComponent* component) {
 
 void ScreenLayers::addRegistered(ClassId type, std::string_view name) {
     ScreenLayerComponent* component = LayerRepository::getInstance()->get(type);
-    if (!component) {
-        engine::logError("screen %i lists %.*s, which is not a registered component", getId(),
-                         static_cast<int>(name.size()), name.data());
-    }
+    if (!component) m_unregistered.push_back(name);
     add(component);
 }
 
 void ScreenLayers::display() {
+    // Said once, when the screen is first seen without it, rather than at every start of the game.
+    for (const std::string_view name : std::exchange(m_unregistered, {})) {
+        engine::logError("screen %i lists %.*s, which is not a registered component", getId(),
+                         static_cast<int>(name.size()), name.data());
+    }
     if (!m_scene) return;
     for (ScreenLayerComponent* component : m_components) {
         component->loadCache();

@@ -23,7 +23,8 @@ public:
 
     /// A null component is ignored.
     void add(ScreenLayerComponent* component);
-    /// Adds the repository's component of each class. A class that is not registered is left out, with an error.
+    /// Adds the repository's component of each class. A class that is not registered is left out, and the first display
+    /// logs one error naming it.
     template <class... Components>
     void add() {
         (addRegistered(classIdOf<Components>(), classNameOf<Components>()), ...);
@@ -43,6 +44,8 @@ private:
     void finishAnimationLeave();
 
     std::vector<engine::Ref<ScreenLayerComponent>> m_components;
+    /// The classes listed but not registered, still to be named in the log. The compiler's names live for the program.
+    std::vector<std::string_view> m_unregistered;
     engine::Node* m_scene;
     std::function<void()> m_pendingSwitch;
     /// How many components are still leaving.

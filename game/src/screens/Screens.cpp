@@ -45,6 +45,7 @@ class SpecificNoEnergy;
 class SpecificPopupNoInternetComponent;
 class SpecificPopupShopComponent;
 class SpecificSettingsComponent;
+class SpecificWeekTournament;
 class SpriteCreditsEarned;
 class SpriteMissionStars;
 class SpriteNewRecord;
@@ -140,8 +141,8 @@ ScreenShop::ScreenShop(engine::Node* scene, int id) : ScreenLayers(scene, id, kF
 }
 
 ScreenWeekResult::ScreenWeekResult(engine::Node* scene, int id) : ScreenLayers(scene, id, kFullScreen) {
-    // The podium, SpecificWeekTournament, is not among the game's components, so the screen goes without it.
-    add<BackgroundBlueStar, EffectLight, ButtonNext, ButtonShare>();
+    // The game never registers the podium, so the screen shows the first four and says, when shown, what it lacks.
+    add<BackgroundBlueStar, EffectLight, ButtonNext, ButtonShare, SpecificWeekTournament>();
 }
 
 }  // namespace plumeo

@@ -104,7 +104,15 @@ TEST_F(ScreenManagerTest, ASwitchWaitsForTheSlowestComponentAndRebuildsTheShared
     EXPECT_EQ(layers(), "Hs");
 }
 
-TEST_F(ScreenManagerTest, AScreenThatListsAnUnregisteredClassNamesItInOneErrorLine) {
+TEST_F(ScreenManagerTest, AScreenThatListsAnUnregisteredClassNamesItInOneErrorLineWhenFirstShown) {
+    EXPECT_THAT(m_errorLines, testing::IsEmpty()) << "said at the build";
+    m_screens.startScreen<Shop>();
+    m_screens.switchScreen<Home>(true);
+    runSeconds(0.6f);
+    m_screens.switchScreen<Shop>(true);
+    runSeconds(0.6f);
+
+    EXPECT_EQ(layers(), "sb");
     EXPECT_THAT(m_errorLines,
                 testing::ElementsAre(testing::AllOf(testing::HasSubstr("screen 2"), testing::HasSubstr("Probe<'u'>"))));
 }

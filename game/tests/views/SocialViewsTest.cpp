@@ -24,7 +24,8 @@ TEST_F(FriendsTest, TheInvitationListHasTenRowsThatNoTouchChanges) {
     EXPECT_THAT(m_errorLines, testing::IsEmpty());
 }
 
-/// The game leaves the podium out of its screen, so the test puts it there.
+/// The game never registers the podium, so its screen goes without it: the test registers one and builds the screen
+/// again.
 class WeekTournamentTest : public FriendsTest {
 protected:
     WeekTournamentTest() {
@@ -36,9 +37,7 @@ protected:
     }
 
     struct ScreenWithPodium : ScreenWeekResult {
-        explicit ScreenWithPodium(engine::Node* scene) : ScreenWeekResult(scene, ScreenId::WeekResult) {
-            add<SpecificWeekTournament>();
-        }
+        explicit ScreenWithPodium(engine::Node* scene) : ScreenWeekResult(scene, ScreenId::WeekResult) {}
     };
 
     static engine::Node& block(int place) {

@@ -7,11 +7,14 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <utility>
 
 namespace baker {
 namespace {
 
 struct SourceFile {
+    SourceFile(fs::path path, std::string text) : path(std::move(path)), text(std::move(text)) {}
+
     fs::path path;
     std::string text;
     pugi::xml_document document;

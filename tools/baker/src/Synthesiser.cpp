@@ -140,7 +140,7 @@ void startAtRest(Samples& loop) {
     for (size_t i = 2; i < loop.size(); ++i) {
         if (unrest(i) < unrest(calmest)) calmest = i;
     }
-    std::ranges::rotate(loop, loop.begin() + ptrdiff_t(calmest));
+    std::rotate(loop.begin(), loop.begin() + ptrdiff_t(calmest), loop.end());
 }
 
 /// The RMS of the loudest moment. Bass counts for less and treble for more, as they do to the ear.

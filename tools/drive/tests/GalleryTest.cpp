@@ -78,7 +78,8 @@ TEST_F(GalleryTest, ACommandThatCannotBeDoneSaysWhy) {
         {"shot \"" + m_folder.string() + "/no/folder.png\"", "cannot write"},
     };
     for (const auto& [script, reason] : cases) {
-        EXPECT_THAT([&] { run(script); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr(reason)));
+        EXPECT_THAT(([&, &script = script] { run(script); }),
+                    testing::ThrowsMessage<std::runtime_error>(HasSubstr(reason)));
     }
 }
 
