@@ -55,9 +55,11 @@ constexpr double kFullQuitLimitSeconds = 330;
 
 std::vector<Case> makeCases() {
     const auto quick = [](Misbehaviour misbehaviour = {}) {
-        return timed(kQuickSeconds, kRecoverySeconds, misbehaviour);
+        return timed(kQuickSeconds, kRecoverySeconds, std::move(misbehaviour));
     };
-    const auto full = [](Misbehaviour misbehaviour = {}) { return timed(kFullSeconds, kFullSeconds, misbehaviour); };
+    const auto full = [](Misbehaviour misbehaviour = {}) {
+        return timed(kFullSeconds, kFullSeconds, std::move(misbehaviour));
+    };
     const auto recovering = [quick](Misbehaviour misbehaviour) {
         misbehaviour.hostileReplies = kQuickHostileReplies;
         return quick(misbehaviour);

@@ -42,7 +42,7 @@ size_t writeData(char* bytes, size_t size, size_t count, void* destination) {
 std::string makeNoProxyList() {
     const char* exceptions = std::getenv("no_proxy");
     if (!exceptions || !*exceptions) exceptions = std::getenv("NO_PROXY");
-    const std::string list = exceptions ? exceptions : "";
+    std::string list = exceptions ? exceptions : "";
     if (list == "*") return list;
     return list.empty() ? kLoopbackHosts : list + ',' + kLoopbackHosts;
 }
