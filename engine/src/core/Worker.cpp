@@ -18,7 +18,7 @@ void Worker::run(Job job) {
         m_jobs.push_back(std::move(job));
     }
     m_changed.notify_all();
-    if (!m_thread.joinable()) m_thread = std::jthread([this](std::stop_token stop) { work(std::move(stop)); });
+    if (!m_thread.joinable()) m_thread = std::jthread([this](const std::stop_token& stop) { work(stop); });
 }
 
 bool Worker::isBusy() const {
@@ -31,7 +31,7 @@ void Worker::finish() {
     m_changed.wait(lock, [this] { return !m_isWorking && m_jobs.empty(); });
 }
 
-void Worker::work(std::stop_token stop) {
+void Worker::work(const std::stop_token& stop) {
     std::unique_lock lock(m_mutex);
     while (m_changed.wait(lock, stop, [this] { return !m_jobs.empty(); })) {
         Job job = std::move(m_jobs.front());

@@ -35,7 +35,7 @@ public:
     void finish();
 
 private:
-    void work(std::stop_token stop);
+    void work(const std::stop_token& stop);
     void complete();
 
     mutable std::mutex m_mutex;

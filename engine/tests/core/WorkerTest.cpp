@@ -20,13 +20,13 @@ TEST(WorkerTest, JobsRunOffTheMainThreadAndCompleteInOrderOnItAtALaterUpdate) {
     std::vector<int> completed;
     std::vector<std::thread::id> workedOn(3);
     for (int index = 0; index < 3; ++index) {
-        worker.run([&, index](std::stop_token) -> std::function<void()> {
+        worker.run([&, index](const std::stop_token&) -> std::function<void()> {
             workedOn[index] = std::this_thread::get_id();
             return [&, index, square = index * index] {
                 EXPECT_EQ(std::this_thread::get_id(), main);
                 completed.push_back(square);
                 // A completion may give more work; it comes at a later update.
-                if (index == 0) worker.run([&](std::stop_token) { return [&] { completed.push_back(-1); }; });
+                if (index == 0) worker.run([&](const std::stop_token&) { return [&] { completed.push_back(-1); }; });
             };
         });
     }
@@ -48,18 +48,18 @@ TEST(WorkerTest, EndingStopsTheRunningJobAndDropsWhatWaits) {
     auto worker = std::make_unique<Worker>(scheduler);
     bool isCompleted = false;
     bool didSecondRun = false;
-    worker->run([&](std::stop_token) { return [&] { isCompleted = true; }; });
+    worker->run([&](const std::stop_token&) { return [&] { isCompleted = true; }; });
     worker->finish();
 
     std::latch started(1);
-    worker->run([&](std::stop_token stop) -> std::function<void()> {
+    worker->run([&](const std::stop_token& stop) -> std::function<void()> {
         started.count_down();
         std::mutex mutex;
         std::unique_lock lock(mutex);
         std::condition_variable_any().wait(lock, stop, [] { return false; });
         return [&] { isCompleted = true; };
     });
-    worker->run([&](std::stop_token) -> std::function<void()> {
+    worker->run([&](const std::stop_token&) -> std::function<void()> {
         didSecondRun = true;
         return {};
     });

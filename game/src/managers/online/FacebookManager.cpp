@@ -237,7 +237,7 @@ void FacebookManager::resumeLoadingFriends() {
 void FacebookManager::friendsReceived(const std::string& reply) {
     trace(__func__);
     // Copied once, so that the main thread neither parses nor waits on the worker.
-    m_reader.run([this, reply](std::stop_token stop) -> std::function<void()> {
+    m_reader.run([this, reply](const std::stop_token& stop) -> std::function<void()> {
         return [this, read = readReply(reply, stop)] {
             m_friends = rank(m_friends, read);
             ScreenManager::getInstance()->refresh();
