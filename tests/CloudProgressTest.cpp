@@ -176,6 +176,8 @@ TEST_F(CloudProgressTest, TheServicesFriendsFillTheRanking) {
     logIn();
     game().loadFriends();
     waitForTheService();
+    game().waitForFriends();
+    runFrames();
     ASSERT_GE(game().getNbFriends(), 2);
     EXPECT_GT(game().getFriendAtIndex(0)->getMaxDistance(), game().getFriendAtIndex(1)->getMaxDistance());
     EXPECT_NE(game().getFriendAtIndex(0)->getFirstName(), "");

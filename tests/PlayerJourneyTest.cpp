@@ -167,6 +167,7 @@ public:
         driver().runFrames(kSettleFrames);
         ASSERT_TRUE(
             driver().runUntil([queue] { return queue->getSize() == 0; }, 10 * drive::Driver::kDefaultFrameLimit));
+        game().waitForFriends();
         driver().runFrames(kSettleFrames);
     }
 

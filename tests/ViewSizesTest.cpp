@@ -106,7 +106,7 @@ TEST_P(ViewSizesTest, EveryScreenIsTranslatedAndKeepsItsButtonsAndTextsInView) {
 
     // From here on the home screens show the ranking.
     game.switchFacebookConnection();
-    ASSERT_TRUE(m_driver.runUntil([&] { return qv::finishTransfers(), game.hasFriend(); }));
+    ASSERT_TRUE(m_driver.runUntil([&] { return qv::finishTransfers(), game.waitForFriends(), game.hasFriend(); }));
 
     // Few enough for the countdown to the next life to show.
     while (game.getLives() > 1) game.decreaseNumberOfLives();

@@ -504,6 +504,10 @@ PlumeoUserData* GameManager::getFriendAtIndex(int index) const {
     return m_social->getFriendAtIndex(index);
 }
 
+void GameManager::waitForFriends() {
+    m_social->waitForFriends();
+}
+
 int GameManager::getPlaceInTournament() const {
     for (int index = 0; index < std::min(kPodiumPlaces, getNbFriends()); ++index) {
         if (getFriendAtIndex(index)->getFacebookId() == getNID()) return index + 1;

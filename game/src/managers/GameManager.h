@@ -257,6 +257,8 @@ public:
     int getNbFriends() const;
     /// Best first; null out of range.
     PlumeoUserData* getFriendAtIndex(int index) const;
+    /// Waits until the friends replies received so far are read; the next frame ranks them.
+    void waitForFriends();
     /// 1, 2 or 3; -1 off the podium.
     int getPlaceInTournament() const;
     /// The player's id on the social network.

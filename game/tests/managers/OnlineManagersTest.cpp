@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <map>
+
 #include "engine/src/bridge/InterstitialBridge.h"
 #include "framework/src/data/Json.h"
 #include "framework/src/network/billing/QVBillingManager.h"
@@ -23,6 +26,9 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+
+/// Each friend as their id, which is also their first name, and their distance.
+using Friends = std::vector<std::pair<std::string, int>>;
 
 class OnlineManagersTest : public GameTest {
 protected:
@@ -51,15 +57,22 @@ protected:
         }
         return rows;
     }
-    static void receiveFriends(const std::vector<std::pair<std::string, int>>& friends) {
+    /// Hands the reply over and runs the frame that ranks it.
+    void receiveFriends(const std::string& reply) {
+        cloud().getFriendsCallback(reply);
+        game().waitForFriends();
+        runFrames();
+    }
+    static std::string replyOf(const Friends& friends) {
         Json::Value reply;
         for (const auto& [name, distance] : friends) {
             Json::Value& entry = reply["results"].append({});
             entry["facebook"]["nid"] = entry["facebook"]["firstname"] = name;
             entry["data"]["game_data"]["current_best_score"]["best_score"] = distance;
         }
-        cloud().getFriendsCallback(qv::json::compact(reply));
+        return qv::json::compact(reply);
     }
+    void receiveFriends(const Friends& friends) { receiveFriends(replyOf(friends)); }
 
     /// The analytics since the last call, each as its values in the order of their names.
     std::vector<std::string> takeAnalytics() {
@@ -207,12 +220,63 @@ TEST_F(OnlineManagersTest, ALongFriendsListKeepsTheHeadOfItsRankingRight) {
     EXPECT_EQ(game().getPlaceInTournament(), 2);
 }
 
+/// The ranking after these replies, worked out plainly, one reply at a time: the known people whom the reply does not
+/// name, then those it names, once each at the place of their newest record; then the longest first, ties in that
+/// order, and the first thousand.
+std::vector<std::string> rankingAfter(const std::vector<Friends>& replies) {
+    Friends ranked;
+    for (const auto& reply : replies) {
+        std::map<std::string, size_t> newest;
+        for (size_t index = 0; index < reply.size(); ++index) newest[reply[index].first] = index;
+        std::erase_if(ranked, [&](const auto& known) { return newest.contains(known.first); });
+        for (size_t index = 0; index < reply.size(); ++index) {
+            if (newest[reply[index].first] == index) ranked.push_back(reply[index]);
+        }
+        std::stable_sort(ranked.begin(), ranked.end(), [](auto& a, auto& b) { return a.second > b.second; });
+        if (ranked.size() > 1000) ranked.resize(1000);
+    }
+    std::vector<std::string> rows;
+    for (const auto& [name, distance] : ranked) rows.push_back(name + ":" + std::to_string(distance));
+    return rows;
+}
+
+TEST_F(OnlineManagersTest, LongRepliesReadInTheBackgroundRankAsTheyWouldAtOnceAndInTheirOrder) {
+    const std::string me = game().getNID();
+    Friends first;
+    for (int i = 0; i < 2500; ++i) first.emplace_back("f" + std::to_string(i), 10 * (i * 7 % 2500));
+    first.emplace_back(me, 24975);
+    // 5,000 records of 3,000 people, among them everybody of the first reply, in a scrambled order: most of the first
+    // reply's best now fall far below the cut. The nameless are one person, and the player comes twice.
+    Friends second;
+    for (int j = 0; j < 5000; ++j) {
+        second.emplace_back(j % 500 == 0 ? "" : "f" + std::to_string(j * 37 % 3000), 7 * (j * 113 % 5000));
+        if (j == 1000) second.emplace_back(me, 40000);
+        if (j == 4000) second.emplace_back(me, 34990);
+    }
+
+    // The second arrives while the first is still to be read.
+    cloud().getFriendsCallback(replyOf(first));
+    cloud().getFriendsCallback(replyOf(second));
+    game().waitForFriends();
+    runFrames();
+    const std::vector<std::string> expected = rankingAfter({first, second});
+    ASSERT_EQ(expected.size(), 1000u);
+    EXPECT_EQ(ranking(), expected);
+    const auto mine = std::find(expected.begin(), expected.end(), me + ":34990") - expected.begin();
+    ASSERT_LT(mine, 3);
+    EXPECT_EQ(game().getPlaceInTournament(), mine + 1);
+
+    receiveFriends(Friends{{me, 50000}, {"f1", 1}});
+    EXPECT_EQ(ranking(), rankingAfter({first, second, {{me, 50000}, {"f1", 1}}}));
+    EXPECT_EQ(game().getPlaceInTournament(), 1);
+}
+
 TEST_F(OnlineManagersTest, WhatMakesNoSenseInAFriendsReplyCountsAsAbsent) {
     for (const char* reply : {"", "7", R"({"results": {"data": {}}})", R"({"results": [1, [], {"facebook": {}}]})"}) {
-        cloud().getFriendsCallback(reply);
+        receiveFriends(reply);
         EXPECT_FALSE(game().hasFriend()) << reply;
     }
-    cloud().getFriendsCallback(R"({"results": [
+    receiveFriends(R"({"results": [
         {"facebook": {"nid": "a/b?", "firstname": "Ann", "lastname": []}, "data": {"game_data": "none"}},
         {"facebook": "Bob", "data": {"game_data": {"current_best_score": {"best_score": 1e30}}}}]})");
     EXPECT_THAT(ranking(), ElementsAre("Ann:0", ":0"));

@@ -32,8 +32,8 @@ protected:
         return *engine::Picture(side, side, {200, 80, 40, 255}).encode(engine::Picture::Encoding::Jpeg);
     }
 
-    /// As the cloud's reply. Everybody's last name is Bird.
-    static void receiveFriends(const std::vector<Friend>& friends) {
+    /// As the cloud's reply, and the frame that ranks it. Everybody's last name is Bird.
+    void receiveFriends(const std::vector<Friend>& friends) {
         Json::Value reply;
         for (const auto& [id, firstName, distance] : friends) {
             Json::Value& entry = reply["results"].append({});
@@ -42,6 +42,8 @@ protected:
         }
         engine::NotificationCenter::shared().post(PlumeoCloudConnector::kGetFriendsNotification,
                                                   engine::make<engine::String>(qv::json::compact(reply)));
+        game().waitForFriends();
+        runFrames();
     }
 
     void finishDownloads() {

@@ -1,8 +1,8 @@
 #include "game/src/managers/online/FacebookManager.h"
 
 #include <algorithm>
-#include <string_view>
-#include <tuple>
+#include <optional>
+#include <stop_token>
 #include <unordered_set>
 
 #include "engine/src/bridge/Bridge.h"
@@ -48,58 +48,106 @@ std::string getPictureAddress(std::string id) {
     return "http://" + qv::settings().pictureHost + "/" + id + "/picture";
 }
 
-/// Null for someone who has no saved game.
-PlumeoUserData* readFriend(const Json::Value& entry) {
+/// A friend as the reply gives them, in plain values that any thread may hold.
+struct FriendRecord {
+    std::string id;
+    std::string firstName;
+    std::string lastName;
+    /// Metres.
+    int distance = 0;
+};
+
+/// What tells two records of one person apart from others: the id, or for those who came without one, the names.
+struct Identity {
+    std::string id;
+    std::string firstName;
+    std::string lastName;
+
+    bool operator==(const Identity&) const = default;
+};
+
+struct IdentityHash {
+    size_t operator()(const Identity& identity) const {
+        const std::hash<std::string> hash;
+        return hash(identity.id) ^ (hash(identity.firstName) * 31) ^ (hash(identity.lastName) * 961);
+    }
+};
+
+using Identities = std::unordered_set<Identity, IdentityHash>;
+
+Identity identityOf(const std::string& id, const std::string& firstName, const std::string& lastName) {
+    if (!id.empty()) return {id, {}, {}};
+    return {{}, firstName, lastName};
+}
+
+Identity identityOf(const PlumeoUserData& person) {
+    return identityOf(person.getFacebookId(), person.getFirstName(), person.getLastName());
+}
+
+/// None for someone who has no saved game.
+std::optional<FriendRecord> readFriend(const Json::Value& entry) {
     const Json::Value& savedGame = json::object(entry, "data");
-    if (!savedGame) return nullptr;
+    if (!savedGame) return std::nullopt;
 
     const auto text = [&entry](const char* key) {
         return json::get<std::string>(json::object(entry, "facebook"), key).value_or("");
     };
-    auto* person =
-        PlumeoUserData::create(text("nid"), text("firstname"), text("lastname"), getPictureAddress(text("nid")));
-
     const Json::Value& gameData = json::object(savedGame, "game_data");
     if (gameData && engine::isDebugLogged()) engine::logDebug("%s", json::styled(gameData).c_str());
     const Json::Value& best = json::object(gameData, SaveGame::CURRENT_BEST_SCORE);
-    const int distance = std::max(0, json::get<int>(best, "best_score").value_or(0));
-    person->setMaxDistance(distance);
-    person->setCurrentTournamentDistance(distance);
-    return person;
+    return FriendRecord{.id = text("nid"),
+                        .firstName = text("firstname"),
+                        .lastName = text("lastname"),
+                        .distance = std::max(0, json::get<int>(best, "best_score").value_or(0))};
 }
 
-/// What tells two records of one person apart from others: the id, or for those who came without one, the names.
-using Identity = std::tuple<std::string_view, std::string_view, std::string_view>;
-
-struct IdentityHash {
-    size_t operator()(const Identity& identity) const {
-        const std::hash<std::string_view> hash;
-        const auto& [id, firstName, lastName] = identity;
-        return hash(id) ^ (hash(firstName) * 31) ^ (hash(lastName) * 961);
-    }
+/// A reply read: the best of the people it names, ranked, and who all of them are.
+struct ReadReply {
+    std::vector<FriendRecord> best;
+    Identities everyone;
 };
 
-Identity identityOf(const PlumeoUserData& person) {
-    if (!person.getFacebookId().empty()) return {person.getFacebookId(), {}, {}};
-    return {{}, person.getFirstName(), person.getLastName()};
+/// Each person once, with their newest record at its place, ranked as `UserSorter` does, and no more than a ranking
+/// can use: those cut could not rank among the merged list's first `kRankedFriends` either. Linear in the reply's
+/// length apart from the sort, for a reply may list a great many friends. Runs off the main thread.
+ReadReply readReply(const std::string& reply, const std::stop_token& stop) {
+    const Json::Value root = json::parse(reply).value_or(Json::Value());
+    std::vector<FriendRecord> received;
+    for (const Json::Value& entry : json::array(root, "results")) {
+        if (stop.stop_requested()) return {};
+        if (auto person = readFriend(entry)) received.push_back(std::move(*person));
+    }
+    ReadReply read;
+    for (auto person = received.rbegin(); person != received.rend(); ++person) {
+        if (read.everyone.insert(identityOf(person->id, person->firstName, person->lastName)).second) {
+            read.best.push_back(std::move(*person));
+        }
+    }
+    std::reverse(read.best.begin(), read.best.end());
+    std::stable_sort(read.best.begin(), read.best.end(),
+                     [](const FriendRecord& a, const FriendRecord& b) { return a.distance > b.distance; });
+    if (read.best.size() > kRankedFriends) read.best.resize(kRankedFriends);
+    return read;
 }
 
-/// `known` and then `received`, each person once, at the place of their newest record. Linear in the lengths, for a
-/// reply may list a great many friends.
-std::vector<engine::Ref<PlumeoUserData>> merge(const std::vector<engine::Ref<PlumeoUserData>>& known,
-                                               const std::vector<PlumeoUserData*>& received) {
-    std::unordered_set<Identity, IdentityHash> newer;
-    std::vector<PlumeoUserData*> newest;
-    for (auto person = received.rbegin(); person != received.rend(); ++person) {
-        if (newer.insert(identityOf(**person)).second) newest.push_back(*person);
-    }
-    std::vector<engine::Ref<PlumeoUserData>> merged;
-    merged.reserve(known.size() + newest.size());
+/// `known` and then the reply's people, each person once, at the place of their newest record, ranked and cut.
+std::vector<engine::Ref<PlumeoUserData>> rank(const std::vector<engine::Ref<PlumeoUserData>>& known,
+                                              const ReadReply& read) {
+    std::vector<engine::Ref<PlumeoUserData>> ranked;
+    ranked.reserve(known.size() + read.best.size());
     for (const auto& person : known) {
-        if (!newer.contains(identityOf(*person))) merged.push_back(person);
+        if (!read.everyone.contains(identityOf(*person))) ranked.push_back(person);
     }
-    merged.insert(merged.end(), newest.rbegin(), newest.rend());
-    return merged;
+    for (const FriendRecord& record : read.best) {
+        auto* person =
+            PlumeoUserData::create(record.id, record.firstName, record.lastName, getPictureAddress(record.id));
+        person->setMaxDistance(record.distance);
+        person->setCurrentTournamentDistance(record.distance);
+        ranked.emplace_back(person);
+    }
+    std::stable_sort(ranked.begin(), ranked.end(), UserSorter());
+    if (ranked.size() > kRankedFriends) ranked.resize(kRankedFriends);
+    return ranked;
 }
 
 }  // namespace
@@ -188,16 +236,18 @@ void FacebookManager::resumeLoadingFriends() {
 
 void FacebookManager::friendsReceived(const std::string& reply) {
     trace(__func__);
-    const Json::Value root = json::parse(reply).value_or(Json::Value());
-    engine::logDebug("FacebookManager::friendsReceived() getFriend");
-    std::vector<PlumeoUserData*> received;
-    for (const Json::Value& entry : json::array(root, "results")) {
-        if (PlumeoUserData* person = readFriend(entry)) received.push_back(person);
-    }
-    m_friends = merge(m_friends, received);
-    std::stable_sort(m_friends.begin(), m_friends.end(), UserSorter());
-    if (m_friends.size() > kRankedFriends) m_friends.resize(kRankedFriends);
-    ScreenManager::getInstance()->refresh();
+    // Copied once, so that the main thread neither parses nor waits on the worker.
+    m_reader.run([this, reply](const std::stop_token& stop) -> std::function<void()> {
+        return [this, read = readReply(reply, stop)] {
+            m_friends = rank(m_friends, read);
+            ScreenManager::getInstance()->refresh();
+            engine::NotificationCenter::shared().post(kFriendsRankedNotification);
+        };
+    });
+}
+
+void FacebookManager::waitForFriends() {
+    m_reader.finish();
 }
 
 PlumeoUserData* FacebookManager::getFriendAtIndex(int index) const {

@@ -5,6 +5,7 @@
 
 #include "engine/src/core/Ref.h"
 #include "engine/src/core/Subscription.h"
+#include "engine/src/core/Worker.h"
 #include "game/src/data/social/PlumeoUserData.h"
 
 namespace plumeo {
@@ -19,9 +20,13 @@ struct UserSorter {
 };
 
 /// The social session, the identity it gives and the player's friends. Whenever one changes, the current screen is
-/// refreshed.
+/// refreshed. A friends reply is read on a worker, and the ranking changes on a later frame, in the order the replies
+/// came; a reply still being read when the manager ends is dropped.
 class FacebookManager {
 public:
+    /// Posted once a friends reply has changed the ranking, after the screen's refresh.
+    static constexpr const char* kFriendsRankedNotification = "FacebookManager::kFriendsRankedNotification";
+
     FacebookManager();
     ~FacebookManager();
 
@@ -42,6 +47,8 @@ public:
     int getNbFriends() const { return static_cast<int>(m_friends.size()); }
     /// Null out of range.
     PlumeoUserData* getFriendAtIndex(int index) const;
+    /// Waits until the replies received so far are read; the next frame ranks them.
+    void waitForFriends();
 
 private:
     void loginSuccess();
@@ -57,6 +64,8 @@ private:
     bool m_isFirstConnection = true;
     engine::Subscription m_friendsObservation;
     engine::Subscription m_identityObservation;
+    /// Last, so that it stops before the ranking goes.
+    engine::Worker m_reader;
 };
 
 }  // namespace plumeo

@@ -4,7 +4,7 @@
 #include "engine/src/scene/ColorLayer.h"
 #include "game/src/components/Pieces.h"
 #include "game/src/managers/GameManager.h"
-#include "game/src/managers/online/PlumeoCloudConnector.h"
+#include "game/src/managers/online/FacebookManager.h"
 #include "game/src/utils/ColorPalette.h"
 #include "game/src/utils/Dictionaries.h"
 #include "game/src/utils/Translation.h"
@@ -62,10 +62,10 @@ void SpecificWeekTournament::unloadCache() {
 }
 
 void SpecificWeekTournament::refresh() {
-    // The friends reply refreshes the screen before its notification gets here, and would miss a renewed observer.
+    // A new ranking refreshes the screen before its notification gets here, and would miss a renewed observer.
     if (!m_friendsObservation.isActive()) {
         m_friendsObservation = engine::NotificationCenter::shared().observe(
-            PlumeoCloudConnector::kGetFriendsNotification, [this](engine::Object*) { friendsReceived(); });
+            FacebookManager::kFriendsRankedNotification, [this](engine::Object*) { friendsReceived(); });
     }
     m_medal->setText("Loading...");
     for (SpecificWeekPlayer* entry : m_entries) entry->loading();
