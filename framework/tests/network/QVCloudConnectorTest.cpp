@@ -160,6 +160,26 @@ TEST_F(CloudConnector, AnErrorCodeDropsTheCallOrHasItSentAgain) {
     EXPECT_EQ(std::ranges::count(traffic(), "login test-device"), 2);
 }
 
+TEST_F(CloudConnector, EachCallbackGetsItsReplyAsCompactJsonOnALine) {
+    std::vector<std::string> texts;
+    const auto call = [&texts](const char* method) {
+        return QVCloudCall(method, Json::objectValue, [&texts](const std::string& reply) { texts.push_back(reply); });
+    };
+    script(
+        {R"( { "type" : "call", "results" : { "b" : [ 1, 2.50, -0.0, 1e3, "\u00e9\"\n\u0000" ], "a" : null } } )",
+         R"({"type":"call","method":"batch","results":[ {"n": [ ]}, {"error":"x","code":9}, {"s": "\ud83d\ude00"} ]})"});
+    queue(call("single"));
+    m_connector->addAndProcessRequest(m_connector->createRequest({call("a"), call("b"), call("c")}, false));
+    drain();
+    EXPECT_THAT(texts, ElementsAre(R"({"results":{"a":null,"b":[1,2.5,-0.0,1000.0,"\u00e9\"\n\u0000"]},"type":"call"})"
+                                   "\n",
+                                   "{\"n\":[]}\n",
+                                   R"({"s":"\ud83d\ude00"})"
+                                   "\n",
+                                   R"({"results":"SYNC","type":"call"})"
+                                   "\n"));
+}
+
 TEST_F(CloudConnector, AFailedRequestWaitsLongerEachTimeAndLetsOthersPass) {
     script({"", resultsReply("1"), "[1]", std::string(5000, '[')});
     queue(callOf("unlucky"));
@@ -338,17 +358,18 @@ TEST_F(CloudConnector, ALoginThatBringsNoTokenWaitsLongerEachTime) {
 }
 
 TEST_F(CloudConnector, AReplyOrATokenPastItsBoundCountsAsAFailure) {
-    constexpr size_t kReplyBound = 512 * 1024;
-    const auto paddedTo = [](size_t bytes) {
-        const std::string reply = resultsReply("1");
+    constexpr size_t kReplyBound = 4 * 1024 * 1024;
+    constexpr size_t kLoginReplyBound = 512 * 1024;
+    const auto paddedTo = [](size_t bytes, const std::string& reply) {
         return std::string(bytes - reply.size(), ' ') + reply;
     };
-    script({paddedTo(kReplyBound + 1), paddedTo(kReplyBound)}, {R"({"token": ")" + std::string(4097, 't') + "\"}"});
+    script({paddedTo(kReplyBound + 1, resultsReply("1")), paddedTo(kReplyBound, resultsReply("1"))},
+           {paddedTo(kLoginReplyBound + 1, R"({"token": "T"})"), R"({"token": ")" + std::string(4097, 't') + "\"}"});
     queue(callOf("call"));
     drain();
     EXPECT_THAT(m_answered, ElementsAre("call"));
-    EXPECT_THAT(traffic(),
-                ElementsAre("login test-device", "login test-device", "call T-test-device", "call T-test-device"));
+    EXPECT_THAT(traffic(), ElementsAre("login test-device", "login test-device", "login test-device",
+                                       "call T-test-device", "call T-test-device"));
 }
 
 TEST_F(CloudConnector, APopupWithoutItsLayoutBlocksNothing) {

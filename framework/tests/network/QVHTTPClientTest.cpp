@@ -148,6 +148,31 @@ TEST_F(HTTPClient, OnlyStatus200SucceedsAndEachResponseHasItsOwnError) {
     }
 }
 
+TEST_F(HTTPClient, TheDecoderReadsEveryBodyOnTheWorkerAndItsResultRidesOnTheResponse) {
+    struct Decoded {
+        std::string body;
+        std::thread::id thread;
+    };
+    const struct {
+        const char* url;
+        std::size_t limit;
+        const char* body;
+    } cases[] = {{"/echo", 0, "GET:"}, {"/missing", 0, "no such page"}, {"/echo", 2, ""}};
+    for (const auto& [url, limit, body] : cases) {
+        SCOPED_TRACE(url);
+        const auto request = makeRequest(url);
+        request->setMaxResponseSize(limit);
+        request->setDecoder([](const std::string& body) {
+            return std::make_shared<const Decoded>(Decoded{.body = body, .thread = std::this_thread::get_id()});
+        });
+        const auto decoded = std::static_pointer_cast<const Decoded>(fetch(request).getDecodedData());
+        ASSERT_TRUE(decoded);
+        EXPECT_EQ(decoded->body, body);
+        EXPECT_NE(decoded->thread, std::this_thread::get_id());
+    }
+    EXPECT_FALSE(fetch(makeRequest("/echo")).getDecodedData());
+}
+
 TEST_F(HTTPClient, ABodyPastItsLimitFailsAndNoneOfItComesBack) {
     constexpr size_t kLimit = 100'000;
     const struct {

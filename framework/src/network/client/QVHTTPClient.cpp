@@ -67,6 +67,7 @@ void QVHTTPClient::send(QVHTTPRequest* request) {
         .transferTimeout = getTimeoutForRead(),
         .throttle = request->isThrottleEnabled() ? request->getThrottleValue() : m_throttle,
         .maxResponseSize = request->getMaxResponseSize(),
+        .decoder = request->getDecoder(),
     });
     if (!m_dispatcher.isActive()) {
         m_dispatcher = engine::Scheduler::shared().schedule([this](float dt) { dispatchResponseCallbacks(dt); });
@@ -86,6 +87,7 @@ void QVHTTPClient::dispatchResponseCallbacks(float) {
     response->setResponseCode(result->status);
     response->setErrorBuffer(std::move(result->error));
     response->getResponseData() = std::move(result->body);
+    response->setDecodedData(std::move(result->decoded));
     if (request->getTarget() && request->getSelector()) request->getSelector()(response);
 }
 

@@ -12,8 +12,8 @@ namespace qv {
 
 class QVHTTPWorker;
 
-/// The framework's HTTP transport, for the main thread. A worker thread makes the transfers one at a time, and
-/// responses come back in sending order, at most one a frame.
+/// The framework's HTTP transport, for the main thread. A worker thread makes the transfers one at a time and runs
+/// their decoders, and responses come back in sending order, at most one a frame.
 class QVHTTPClient : public engine::Object {
 public:
     static QVHTTPClient* getInstance();

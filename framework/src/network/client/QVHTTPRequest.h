@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@ class QVHTTPRequest : public engine::Object {
 public:
     enum HttpRequestType { kHttpGet, kHttpPost, kHttpUnknown };
     using Selector = std::function<void(QVHTTPResponse*)>;
+    /// Runs on the worker's thread, so it holds and makes no counted object, and must not throw.
+    using Decoder = std::function<std::shared_ptr<const void>(const std::string& body)>;
 
     HttpRequestType getRequestType() const { return m_type; }
     void setRequestType(HttpRequestType type) { m_type = type; }
@@ -50,6 +53,11 @@ public:
     std::size_t getMaxResponseSize() const { return m_maxResponseSize; }
     void setMaxResponseSize(std::size_t bytes) { m_maxResponseSize = bytes; }
 
+    /// Turns the body into what the response's receiver needs, before the response reaches the main thread. It runs
+    /// on every response, failed ones included, but not on a transfer that is abandoned.
+    const Decoder& getDecoder() const { return m_decoder; }
+    void setDecoder(Decoder decoder) { m_decoder = std::move(decoder); }
+
 private:
     HttpRequestType m_type = kHttpUnknown;
     std::string m_url;
@@ -60,6 +68,7 @@ private:
     std::vector<std::string> m_headers;
     std::int64_t m_throttle = 0;
     std::size_t m_maxResponseSize = 0;
+    Decoder m_decoder;
 };
 
 }  // namespace qv

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "framework/src/network/client/QVHTTPRequest.h"
@@ -25,6 +26,9 @@ public:
     void setResponseCode(int code) { m_code = code; }
     const std::string& getErrorBuffer() const { return m_error; }
     void setErrorBuffer(std::string error) { m_error = std::move(error); }
+    /// What the request's decoder made of the body; null without a decoder.
+    const std::shared_ptr<const void>& getDecodedData() const { return m_decoded; }
+    void setDecodedData(std::shared_ptr<const void> decoded) { m_decoded = std::move(decoded); }
 
 private:
     engine::Ref<QVHTTPRequest> m_request;
@@ -32,6 +36,7 @@ private:
     std::string m_data;
     int m_code = kNoStatus;
     std::string m_error;
+    std::shared_ptr<const void> m_decoded;
 };
 
 }  // namespace qv

@@ -16,6 +16,8 @@ constexpr int kPollMilliseconds = 1000;
 constexpr const char* kAllowedProtocols = "http,https";
 /// Reached directly whatever the proxy settings say, since no proxy can reach this machine's own services.
 constexpr const char* kLoopbackHosts = "localhost,127.0.0.0/8,::1";
+/// Bytes: large enough that the allocator serves it only after gathering up the small blocks freed before.
+constexpr std::size_t kGatheringBlockBytes = 64 * 1024;
 
 using HeaderList = std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)>;
 
@@ -25,6 +27,15 @@ struct Sink {
     std::size_t limit;  ///< Bytes; 0 for no limit.
     bool isOverLimit = false;
 };
+
+/// A decoder leaves many small blocks free on this thread, and the allocator gathers them up at the next large
+/// allocation or release here. Doing it now spares that work to the main thread, which releases the response's
+/// large buffers, and would otherwise pay for it in proportion to the body's size.
+void gatherFreedBlocks() {
+    // Through a volatile, since a compiler may drop an allocation that nobody uses.
+    void* volatile block = std::malloc(kGatheringBlockBytes);
+    std::free(block);
+}
 
 size_t writeData(char* bytes, size_t size, size_t count, void* destination) {
     Sink& sink = *static_cast<Sink*>(destination);
@@ -122,6 +133,11 @@ std::optional<QVHTTPWorker::Result> QVHTTPWorker::takeResult() {
 void QVHTTPWorker::run() {
     while (const std::optional<Task> task = waitForTask()) {
         Result result = transfer(*task);
+        // A transfer broken off for quitting has nobody to hand its result to.
+        if (task->decoder && !m_mustQuit) {
+            result.decoded = task->decoder(result.body);
+            gatherFreedBlocks();
+        }
         const std::lock_guard lock(m_mutex);
         m_results.push_back(std::move(result));
     }

@@ -29,6 +29,7 @@ public:
         long transferTimeout;         ///< Seconds.
         std::int64_t throttle;        ///< Bytes per second; 0 for no limit.
         std::size_t maxResponseSize;  ///< Bytes of body; 0 for no limit.
+        QVHTTPRequest::Decoder decoder;
     };
 
     /// A body that passed its limit is dropped whole, and the result fails.
@@ -37,6 +38,7 @@ public:
         int status = QVHTTPResponse::kNoStatus;
         std::string body;
         std::string error;
+        std::shared_ptr<const void> decoded;
     };
 
     /// Throws `std::system_error` when the system has no thread to give.

@@ -27,8 +27,11 @@ namespace qv {
 namespace {
 
 constexpr float kOfflineRetrySeconds = 1;
-/// Bytes. The largest real reply carries a whole save, which is a few KiB.
-constexpr std::size_t kMaxReplyBytes = 512 * 1024;
+/// Bytes. A list of 10,000 friends takes about 1.6 MB; the HTTP worker reads a reply, so its size costs the main thread
+/// nothing but what the call's callback does with it.
+constexpr std::size_t kMaxReplyBytes = 4 * 1024 * 1024;
+/// Bytes. A login's reply is a token and an account, which its handler reads on the main thread.
+constexpr std::size_t kMaxLoginReplyBytes = 512 * 1024;
 /// Bytes. Real tokens are a few dozen; a longer one is refused like a missing one.
 constexpr std::size_t kMaxTokenBytes = 4 * 1024;
 
@@ -185,8 +188,15 @@ void QVCloudConnector::sendRequest(QVCloudRequest& request, const std::string& a
     http->setRequestType(QVHTTPRequest::kHttpPost);
     http->setRequestData(body.data(), body.size());
     http->setUrl(address);
-    http->setMaxResponseSize(kMaxReplyBytes);
+    http->setMaxResponseSize(isLogin(request) ? kMaxLoginReplyBytes : kMaxReplyBytes);
     http->setResponseCallback(this, [this](QVHTTPResponse* response) { requestFinished(response); });
+    // The worker reads the reply, with copies of what it needs: the connector never reaches its thread.
+    http->setDecoder([callCount = request.getCalls().size(), isLogged = s_isLogEnabled,
+                      secrets = s_isLogEnabled ? getSecrets() : std::vector<std::string>()](const std::string& body) {
+        auto reply = std::make_shared<QVCloudReply>(QVCloudReply::read(body, callCount));
+        if (isLogged) reply->log = maskSecretsInJson(body, secrets);
+        return std::shared_ptr<const void>(std::move(reply));
+    });
     http->setUserData(&request);
     QVHTTPClient::getInstance()->send(http);
 }
@@ -199,18 +209,17 @@ std::vector<std::string> QVCloudConnector::getSecrets() const {
 
 void QVCloudConnector::requestFinished(QVHTTPResponse* response) {
     m_timeElapsedSinceLastRequest = 0;
-    const std::string& body = response->getResponseData();
+    const auto& reply = *std::static_pointer_cast<const QVCloudReply>(response->getDecodedData());
     if (s_isLogEnabled) {
-        log("======= Response =======\n%s\n====================", maskSecretsInJson(body, getSecrets()).c_str());
+        // The log may have been turned on while the request was in flight.
+        const std::string shown = reply.log ? *reply.log : maskSecretsInJson(response->getResponseData(), getSecrets());
+        log("======= Response =======\n%s\n====================", shown.c_str());
     }
     if (m_isReplyUnwanted) return proceedToNextRequest(true);
 
     QVCloudRequest& request = *static_cast<QVCloudRequest*>(response->getHttpRequest()->getUserData());
-    const Json::Value reply = json::parse(body).value_or(Json::nullValue);
-    if (reply.isObject()) {
-        std::vector<Json::Value> replies;
-        if (!checkBatch(reply, replies)) replies = {reply};
-        if (processCallbacks(request, replies)) {
+    if (reply.isObject) {
+        if (processCallbacks(request, reply.answers)) {
             if (isLogin(request)) m_loginDelay = m_token ? 0 : request.getProcessDelay() + 1;
             return proceedToNextRequest(true);
         }
@@ -218,30 +227,21 @@ void QVCloudConnector::requestFinished(QVHTTPResponse* response) {
 
     request.setProcessDelay(request.getProcessDelay() + 1);
     const bool movesToEnd =
-        reply.isObject() ? request.getMoveToEndOnBadResponseError() : request.getMoveToEndOnResponseParsingError();
+        reply.isObject ? request.getMoveToEndOnBadResponseError() : request.getMoveToEndOnResponseParsingError();
     if (movesToEnd && !isLogin(request)) m_queue->moveCurrentRequestToEnd();
     proceedToNextRequest(false);
 }
 
-bool QVCloudConnector::checkBatch(const Json::Value& reply, std::vector<Json::Value>& replies) {
-    if (reply["type"] != "call" || reply["method"] != "batch" || !reply.isMember("results") ||
-        reply.isMember("error")) {
-        return false;
-    }
-    for (const Json::Value& result : json::array(reply, "results")) replies.push_back(result);
-    return true;
-}
-
-bool QVCloudConnector::processCallbacks(QVCloudRequest& request, const std::vector<Json::Value>& replies) {
+bool QVCloudConnector::processCallbacks(QVCloudRequest& request, const std::vector<QVCloudReply::Answer>& answers) {
     std::vector<QVCloudCall>& calls = request.getCalls();
-    for (size_t i = 0; i < std::min(calls.size(), replies.size()); ++i) {
-        const Json::Value& reply = replies[i];
-        if (!reply.isObject()) continue;
-        if (reply.isMember("error")) {
-            if (!handleCallError(calls[i], reply)) continue;
+    for (size_t i = 0; i < std::min(calls.size(), answers.size()); ++i) {
+        const QVCloudReply::Answer& answer = answers[i];
+        if (answer.kind == QVCloudReply::Answer::kNoObject) continue;
+        if (answer.kind == QVCloudReply::Answer::kError) {
+            if (!handleCallError(calls[i], answer.errorCode)) continue;
             m_synchronization.stopWaitingFor(calls[i]);
         } else if (const QVCloudCallback& callback = calls[i].getCallback()) {
-            callback(json::compact(reply) + '\n');
+            callback(answer.text);
         }
         calls[i].markAsDone();
     }
@@ -249,9 +249,9 @@ bool QVCloudConnector::processCallbacks(QVCloudRequest& request, const std::vect
     return calls.empty();
 }
 
-bool QVCloudConnector::handleCallError(const QVCloudCall& call, const Json::Value& reply) {
+bool QVCloudConnector::handleCallError(const QVCloudCall& call, int code) {
     const char* method = call.getMethod().c_str();
-    switch (json::get<int>(reply, "code").value_or(0)) {
+    switch (code) {
         case kCloudErrorMissingMethod:
             if (s_isLogEnabled) log("Callback cancelled due to missing method name.");
             return true;

@@ -8,6 +8,7 @@
 #include "engine/src/core/Object.h"
 #include "engine/src/core/Subscription.h"
 #include "framework/src/network/cloud/QVCloudConflictPresenter.h"
+#include "framework/src/network/cloud/QVCloudReply.h"
 #include "framework/src/network/cloud/QVCloudRequest.h"
 #include "framework/src/network/cloud/QVCloudSynchronization.h"
 
@@ -151,11 +152,10 @@ private:
     /// What the log must never show, whatever names it goes by.
     std::vector<std::string> getSecrets() const;
     void requestFinished(QVHTTPResponse* response);
-    static bool checkBatch(const Json::Value& reply, std::vector<Json::Value>& replies);
-    /// Erases the calls that `replies` settle; true when none remains.
-    bool processCallbacks(QVCloudRequest& request, const std::vector<Json::Value>& replies);
+    /// Erases the calls that `answers` settle; true when none remains.
+    bool processCallbacks(QVCloudRequest& request, const std::vector<QVCloudReply::Answer>& answers);
     /// True when the error is final, false when the call is worth another attempt.
-    bool handleCallError(const QVCloudCall& call, const Json::Value& reply);
+    bool handleCallError(const QVCloudCall& call, int code);
     void proceedToNextRequest(bool succeeded);
     void resolveConflictCallback(const std::string&) {}
 
