@@ -9,6 +9,7 @@
 #include "engine/src/files/Files.h"
 #include "engine/src/render/Picture.h"
 #include "framework/src/data/QVSecureJSONDocument.h"
+#include "framework/src/network/client/QVHTTPCookieJar.h"
 #include "framework/src/network/cloud/QVCloudConnector.h"
 #include "host/src/DevelopmentSettings.h"
 #include "tools/drive/src/TemporaryFolder.h"
@@ -22,9 +23,10 @@ constexpr std::size_t kMebibyte = 1 << 20;
 /// Where the HTTP client keeps its cookies, in the data folder.
 constexpr const char* kCookieJarName = "qvhttpcookies";
 
+/// The jar's own bounds, so that a short flood passes them within seconds.
+constexpr int kMostCookies = qv::QVHTTPCookieJar::kMaxCookies;
+constexpr std::size_t kLargestJar = qv::QVHTTPCookieJar::kMaxBytes;
 /// Far above anything the game needs, far below what the peers send.
-constexpr int kMostCookies = 1000;
-constexpr std::size_t kLargestJar = kMebibyte;
 constexpr std::size_t kLargestQueue = kMebibyte;
 /// Pixels; a face is shown at 50.
 constexpr int kLargestFace = 512;

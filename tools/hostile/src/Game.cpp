@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <ctime>
 #include <iostream>
+#include <optional>
 
 #include "engine/src/window/FramePacer.h"
 #include "framework/src/data/Json.h"
@@ -82,34 +83,41 @@ bool isHome() {
     return screen == plumeo::ScreenId::HomeLogo || screen == plumeo::ScreenId::HomeScore;
 }
 
+/// Thrown from the frame in which play is over, to break off whatever the pilot is waiting for: a flight and its
+/// results take half a minute at the pace of real time.
+struct PlayIsOver {};
+
 void play(const host::Options& options, double seconds) {
     FrameClock clock;
-    balance::Pilot pilot(options, [&clock](drive::Driver& driver) {
-        driver.observeFrames([&clock, &driver] { clock.endFrame(driver); });
+    std::optional<double> end;
+    const auto isOver = [&end] { return end && (bench::readMilliseconds() >= *end || hasInputEnded()); };
+    balance::Pilot pilot(options, [&clock, &isOver](drive::Driver& driver) {
+        driver.observeFrames([&clock, &driver, &isOver] {
+            clock.endFrame(driver);
+            if (isOver()) throw PlayIsOver();
+        });
     });
     drive::Driver& driver = pilot.getDriver();
     clock.start();
-    const double end = bench::readMilliseconds() + seconds * 1000;
-    const auto isOver = [end] { return bench::readMilliseconds() >= end || hasInputEnded(); };
+    end = bench::readMilliseconds() + seconds * 1000;
 
     constexpr int kSettleFrames = 60;
-    driver.runFrames(kSettleFrames);
-    if (driver.findButton("connectToFB")) driver.press("connectToFB");
-    while (!isOver()) {
-        // A hostile peer may hold the game on a screen; the frames go on all the same.
-        try {
-            if (!isHome()) {
+    try {
+        driver.runFrames(kSettleFrames);
+        if (driver.findButton("connectToFB")) driver.press("connectToFB");
+        while (true) {
+            // A hostile peer may hold the game on a screen; the frames go on all the same.
+            try {
                 driver.runFrames(kSettleFrames);
-                continue;
+                if (!isHome()) continue;
+                pilot.goToLauncher();
+                pilot.fly(balance::kGoodDrag);
+                pilot.goHome();
+            } catch (const std::runtime_error& error) {
+                std::cerr << "plumeo-hostile: " << error.what() << '\n';
             }
-            driver.runFrames(kSettleFrames);
-            if (isOver()) break;
-            pilot.goToLauncher();
-            pilot.fly(balance::kGoodDrag);
-            pilot.goHome();
-        } catch (const std::runtime_error& error) {
-            std::cerr << "plumeo-hostile: " << error.what() << '\n';
         }
+    } catch (const PlayIsOver&) {
     }
 
     Json::Value report = clock.describe();
