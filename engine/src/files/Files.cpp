@@ -28,6 +28,10 @@ bool writeAll(int descriptor, std::string_view bytes) {
     return true;
 }
 
+fs::path damagedPathOf(const fs::path& path) {
+    return path.native() + ".damaged";
+}
+
 bool writeToDisk(const fs::path& path, std::string_view bytes) {
     const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (descriptor < 0) return false;
@@ -53,6 +57,23 @@ std::optional<std::string> readFile(const fs::path& path) {
     std::string bytes(size, '\0');
     if (!file.seekg(0).read(bytes.data(), size)) return std::nullopt;
     return bytes;
+}
+
+bool moveDamagedFileAside(const fs::path& path) {
+    const fs::path aside = damagedPathOf(path);
+    std::error_code error;
+    fs::rename(path, aside, error);
+    if (error) {
+        logError("%s is damaged and cannot be moved aside: %s", path.c_str(), error.message().c_str());
+        return false;
+    }
+    logError("%s is damaged; it is kept as %s", path.c_str(), aside.c_str());
+    return true;
+}
+
+void copyDamagedFileAside(const fs::path& path, std::string_view bytes, const char* fault) {
+    const fs::path copy = damagedPathOf(path);
+    if (writeFileAtomically(copy, bytes)) logError("%s %s; a copy is kept as %s", path.c_str(), fault, copy.c_str());
 }
 
 bool writeFileAtomically(const fs::path& path, std::string_view bytes) {

@@ -15,6 +15,13 @@ std::optional<std::string> readFile(const std::filesystem::path& path);
 /// the game saves goes through here. On failure it logs why, leaves the old file alone and answers false. Any thread.
 bool writeFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
+/// Moves a damaged file of the player's to "<name>.damaged" beside it, unread, where it can be looked at, and logs it;
+/// false, logged too, when it cannot be moved.
+bool moveDamagedFileAside(const std::filesystem::path& path);
+/// Keeps a copy of a damaged file's `bytes` as "<name>.damaged", and logs that the file at `path` `fault` ("is
+/// damaged").
+void copyDamagedFileAside(const std::filesystem::path& path, std::string_view bytes, const char* fault);
+
 /// Where assets are looked for, and where the player's files go.
 class Files {
 public:

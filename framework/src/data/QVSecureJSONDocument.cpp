@@ -164,10 +164,7 @@ std::string QVSecureJSONDocument::digestOf(std::string_view text) const {
 }
 
 void QVSecureJSONDocument::keepDamagedCopy(std::string_view bytes) const {
-    const std::string copy = m_path + ".damaged";
-    if (engine::writeFileAtomically(copy, bytes)) {
-        engine::logError("%s is damaged; a copy is kept as %s", m_path.c_str(), copy.c_str());
-    }
+    engine::copyDamagedFileAside(m_path, bytes, "is damaged");
 }
 
 }  // namespace qv

@@ -7,13 +7,11 @@
 
 #include <cerrno>
 #include <charconv>
-#include <cstring>
 #include <ctime>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 
-#include "engine/src/core/Log.h"
 #include "engine/src/files/Files.h"
 
 namespace qv {
@@ -108,13 +106,7 @@ void QVHTTPCookieJar::load() {
 }
 
 void QVHTTPCookieJar::keepDamagedFileAside() {
-    const std::string copy = m_path.native() + ".damaged";
-    if (::rename(m_path.c_str(), copy.c_str()) == 0) {
-        engine::logError("%s is damaged; it is kept as %s", m_path.c_str(), copy.c_str());
-    } else {
-        engine::logError("%s is damaged and cannot be moved aside: %s", m_path.c_str(), std::strerror(errno));
-        m_isWritable = false;
-    }
+    if (!engine::moveDamagedFileAside(m_path)) m_isWritable = false;
 }
 
 void QVHTTPCookieJar::keep(std::vector<std::string> lines) {

@@ -100,9 +100,7 @@ QVCloudRequestQueue::~QVCloudRequestQueue() = default;
 bool QVCloudRequestQueue::load() {
     std::error_code error;
     if (const auto bytes = std::filesystem::file_size(m_path, error); !error && bytes > kMaxFileBytes) {
-        const std::string aside = m_path + ".damaged";
-        std::filesystem::rename(m_path, aside, error);
-        if (!error) engine::logError("%s is damaged; it is kept as %s", m_path.c_str(), aside.c_str());
+        engine::moveDamagedFileAside(m_path);
         return false;
     }
     if (!m_document->load()) return false;
@@ -122,10 +120,8 @@ bool QVCloudRequestQueue::load() {
 }
 
 void QVCloudRequestQueue::keepDamagedCopy() const {
-    const std::string copy = m_path + ".damaged";
-    const std::optional<std::string> bytes = engine::readFile(m_path);
-    if (bytes && engine::writeFileAtomically(copy, *bytes)) {
-        engine::logError("%s holds more than it may; a copy is kept as %s", m_path.c_str(), copy.c_str());
+    if (const std::optional<std::string> bytes = engine::readFile(m_path)) {
+        engine::copyDamagedFileAside(m_path, *bytes, "holds more than it may");
     }
 }
 
