@@ -52,4 +52,10 @@ void escapeValue(std::string& text) {
     text = escaped ? escaped.get() : "";
 }
 
+std::string formField(std::string name, std::string value) {
+    escapeValue(name);
+    escapeValue(value);
+    return name + '=' + value;
+}
+
 }  // namespace qv

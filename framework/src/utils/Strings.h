@@ -23,5 +23,7 @@ std::string replace(std::string_view text, std::string_view searched, std::strin
 
 /// Percent-encodes, in place, every byte that RFC 3986 does not leave unreserved.
 void escapeValue(std::string& text);
+/// "name=value" for a form, both percent-encoded.
+std::string formField(std::string name, std::string value);
 
 }  // namespace qv

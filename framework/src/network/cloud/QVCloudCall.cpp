@@ -25,14 +25,9 @@ QVCloudCall::QVCloudCall(std::string method, Json::Value params, QVCloudCallback
 
 std::string QVCloudCall::convertParametersForSingleRequest() const {
     // A queue file read back from the disk may give any names, so they are escaped as the values are.
-    const auto field = [](std::string name, std::string value) {
-        escapeValue(name);
-        escapeValue(value);
-        return name + '=' + value;
-    };
-    std::string form = field("method", m_method);
+    std::string form = formField("method", m_method);
     if (!m_params.isObject()) return form;
-    for (const std::string& name : m_params.getMemberNames()) form += '&' + field(name, formValue(m_params[name]));
+    for (const std::string& name : m_params.getMemberNames()) form += '&' + formField(name, formValue(m_params[name]));
     return form;
 }
 

@@ -50,11 +50,6 @@ bool isLogin(const QVCloudRequest& request) {
     return request.getType() == QVCloudRequest::kCloudRequestAuth;
 }
 
-std::string formField(const char* name, std::string value) {
-    escapeValue(value);
-    return std::string("&") + name + '=' + value;
-}
-
 void post(const char* notification, const std::string& text) {
     engine::NotificationCenter::shared().post(notification, engine::makeRef<engine::String>(text));
 }
@@ -176,8 +171,8 @@ void QVCloudConnector::sessionAuthCallback(const std::string& text) {
 
 void QVCloudConnector::sendRequest(QVCloudRequest& request, const std::string& address) {
     const std::string stamp = std::to_string(request.getRequestStamp());
-    std::string body = request.getFormattedRequestData() + formField("appid", m_appId);
-    if (m_token) body += formField("token", *m_token);
+    std::string body = request.getFormattedRequestData() + '&' + formField("appid", m_appId);
+    if (m_token) body += '&' + formField("token", *m_token);
     body += "&t=" + stamp + "&h=" + computeHash(stamp + settings().signingSecret);
     if (s_isLogEnabled) {
         log("======= Call =======\n%s\n====================", maskSecretsInForm(body, getSecrets()).c_str());
