@@ -23,13 +23,16 @@ std::optional<Baseline> readBaseline(const std::string& path) {
     const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     const Json::Value stored = qv::json::parse(text).value_or(Json::nullValue);
     if (!stored.isObject()) throw std::runtime_error("cannot read the normal run from " + path);
-    return Baseline{stored["peakMebibytes"].asDouble(), stored["longestFrameMs"].asDouble()};
+    return Baseline{.peakMebibytes = stored["peakMebibytes"].asDouble(),
+                    .longestFrameMs = stored["longestFrameMs"].asDouble(),
+                    .longestFrameWorkMs = stored["longestFrameWorkMs"].asDouble()};
 }
 
 void writeBaseline(const std::string& path, const Baseline& baseline) {
     Json::Value stored;
     stored["peakMebibytes"] = baseline.peakMebibytes;
     stored["longestFrameMs"] = baseline.longestFrameMs;
+    stored["longestFrameWorkMs"] = baseline.longestFrameWorkMs;
     std::ofstream(path) << qv::json::compact(stored) << '\n';
 }
 

@@ -10,7 +10,7 @@ namespace qv {
 namespace {
 
 constexpr char kTag[] = "Framework debug info";
-constexpr size_t kLineBufferBytes = 16385;
+constexpr size_t kLineBufferBytes = kLongestLogLine + 1;
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/src/core/Values.h"
+#include "framework/src/data/CompactJson.h"
 #include "framework/src/data/Json.h"
 #include "framework/src/engine-extensions/data/json/QVJsonParser.h"
 #include "framework/tests/support/FrameworkTest.h"
@@ -37,6 +38,54 @@ TEST_F(JsonReading, JunkAndEndlessNestingParseToNothing) {
     for (const std::string& text : {std::string(), std::string("{\"a\":"), std::string(100000, '[')}) {
         EXPECT_FALSE(json::parse(text));
     }
+}
+
+/// The compact tree reads the service's replies in the place of `Json::Value`: whatever it accepts, it must write as
+/// the other reader and writer do, for callers that held their text before.
+TEST_F(JsonReading, TheCompactTreeReadsAndWritesAsTheOtherReaderAndWriter) {
+    const auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    const std::string texts[] = {
+        R"({"b": 1, "a": {"z": null, "y": [true, false]}, "ab": "", "B": 2})",
+        R"({"n": 1, "n": 2, "in": {"k": "first", "k": {"last": 1}}})",
+        R"([0, -0, -0.0, 7, -7, 2.50, 1e3, 1E-3, 0.1, 1e-300, 1.7976931348623157e308, 4.9e-324])",
+        R"([2147483647, 2147483648, -2147483649, 9223372036854775807, -9223372036854775808, 18446744073709551615,
+            18446744073709551616, 123456789012345678901234567890])",
+        R"(["é", "\u00e9\"\\\/\b\f\n\r\t", "\ud83d\ude00", "a\u0000b\u0000", "\u0000", "\u001f\u007f", "\u2028"])",
+        R"({"k\u0000": 1, "k": 2, "\u00e9": 3, "e": 4})",
+        "/* before */ {\"a\": 1} // after",
+        "{\"a\": 1} and then junk",
+        nested(999),
+        "{\"deep\": " + nested(1100) + "}",
+        "",
+        "{\"a\":",
+        "[1, 2,]",
+        "[1e400]",
+        std::string(100000, '['),
+    };
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text.substr(0, 80));
+        const std::optional<Json::Value> reference = json::parse(text);
+        const std::optional<rapidjson::Document> tree = compact::parse(text);
+        ASSERT_EQ(tree.has_value(), reference.has_value());
+        if (reference) {
+            EXPECT_EQ(compact::write(*tree), json::compact(*reference));
+        }
+    }
+}
+
+TEST_F(JsonReading, TheCompactTreeTakesTheLastOfARepeatedNameAndOnlyItsKind) {
+    const std::optional<rapidjson::Document> tree =
+        compact::parse(R"({"n": "x", "n": 120.0, "s": 1, "s": "text", "o": {"o": 5}, "o": [], "big": 3e9, "e": 1.2e2,
+                          "half": 0.5})");
+    ASSERT_TRUE(tree);
+    EXPECT_EQ(compact::getInt(&*tree, "n"), 120);
+    EXPECT_EQ(compact::getInt(&*tree, "e"), 120);
+    EXPECT_EQ(compact::getString(&*tree, "s"), "text");
+    EXPECT_FALSE(compact::getString(&*tree, "n"));
+    EXPECT_FALSE(compact::object(&*tree, "o"));
+    EXPECT_TRUE(compact::array(&*tree, "o"));
+    for (const char* key : {"big", "half", "s", "missing"}) EXPECT_FALSE(compact::getInt(&*tree, key)) << key;
+    EXPECT_FALSE(compact::getInt(nullptr, "n"));
 }
 
 TEST_F(JsonReading, EveryScalarBecomesAnEngineString) {

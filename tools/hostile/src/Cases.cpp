@@ -273,10 +273,14 @@ void judgeBehaviour(const Judgement& judgement) {
                               " tokens cut or changed, and " + std::to_string(outcome.tally.wholeTokens) + " whole");
     }
     if (misbehaviour.friends > 0) {
-        const int expected = bestFriendScore(misbehaviour.friends);
+        // A list longer than the game takes is refused whole, and none of it is ranked.
+        const bool isRefused = outcome.tally.friendsReplyBytes > qv::QVCloudConnector::kMaxReplyBytes;
+        const int expected = isRefused ? 0 : bestFriendScore(misbehaviour.friends);
         const int shown = outcome.run.report["bestFriendMetres"].asInt();
         judgement.require(shown == expected,
                           "the best friend has " + std::to_string(shown) + " m, not " + std::to_string(expected));
+        judgement.require(!isRefused || outcome.run.report["friends"].asInt() == 0,
+                          "friends of a list too long were ranked");
     }
     if (misbehaviour.newCookiesPerReply > 0 || judgement.which.planted == Planted::CookieJar ||
         judgement.which.planted == Planted::CookieFifo) {
@@ -297,7 +301,7 @@ void judgeCosts(const Judgement& judgement, const std::optional<Baseline>& basel
     judgement.require(run.peakMebibytes <= baseline->peakMebibytes * memoryRatio, "the peak memory is too high");
     // Speed is judged in the endurance run only.
     if (isFull) {
-        judgement.require(run.report["longestFrameMs"].asDouble() <= baseline->longestFrameMs + kExtraFrameMs,
+        judgement.require(run.report["longestFrameCpuMs"].asDouble() <= baseline->longestFrameWorkMs + kExtraFrameMs,
                           "a frame took too long");
     }
 }
@@ -333,20 +337,22 @@ const Case* findCase(const std::string& name) {
 }
 
 Baseline Outcome::measure() const {
-    return {.peakMebibytes = run.peakMebibytes, .longestFrameMs = run.report["longestFrameMs"].asDouble()};
+    return {.peakMebibytes = run.peakMebibytes,
+            .longestFrameMs = run.report["longestFrameMs"].asDouble(),
+            .longestFrameWorkMs = run.report["longestFrameCpuMs"].asDouble()};
 }
 
 std::string Outcome::describe(const std::string& name, const std::optional<Baseline>& baseline) const {
     char figures[512];
     const Baseline measured = measure();
     std::snprintf(figures, sizeof figures, "%-16s longest frame %8.1f ms (%.1f ms of work), peak %6.0f MiB, quit %s",
-                  name.c_str(), measured.longestFrameMs, run.report["longestFrameCpuMs"].asDouble(),
-                  measured.peakMebibytes,
+                  name.c_str(), measured.longestFrameMs, measured.longestFrameWorkMs, measured.peakMebibytes,
                   run.quitSeconds ? (std::to_string(*run.quitSeconds).substr(0, 5) + " s").c_str() : "never");
     std::string line = figures;
     if (baseline) {
-        std::snprintf(figures, sizeof figures, " (normal %.1f ms, %.0f MiB: x%.2f)", baseline->longestFrameMs,
-                      baseline->peakMebibytes, measured.peakMebibytes / baseline->peakMebibytes);
+        std::snprintf(figures, sizeof figures, " (normal %.1f ms of work, %.0f MiB: x%.2f)",
+                      baseline->longestFrameWorkMs, baseline->peakMebibytes,
+                      measured.peakMebibytes / baseline->peakMebibytes);
         line += figures;
     }
     std::snprintf(figures, sizeof figures, "; %d logins, %d calls answered, %d cookies set, %zu faces asked for",

@@ -36,6 +36,9 @@ struct Case {
 struct Baseline {
     double peakMebibytes = 0;
     double longestFrameMs = 0;
+    /// The main thread's own time in its longest frame, which a busy machine does not lengthen; frames are judged by
+    /// it.
+    double longestFrameWorkMs = 0;
 };
 
 /// The worst that a full form may do beside the normal run.

@@ -227,21 +227,24 @@ void Peer::answerCloud(const httplib::Request& request, httplib::Response& respo
             "{\"type\":\"call\",\"method\":" + json::compact(reply["method"]) + ",\"results\":\"";
         return setHugeContent(response, prefix, m_misbehaviour.hugeResultsBytes, "\"}");
     }
+    bool areFriendsListed = false;
     if (m_misbehaviour.friends > 0) {
-        changeResults(reply, [this](const std::string& method, Json::Value& results) {
+        changeResults(reply, [this, &areFriendsListed](const std::string& method, Json::Value& results) {
             if (method != "getFriends") return;
             results = listFriends(m_misbehaviour.friends);
-            const std::lock_guard lock(m_mutex);
-            ++m_tally.friendLists;
+            areFriendsListed = true;
         });
     }
-    if (isAnswered(reply)) {
-        const std::lock_guard lock(m_mutex);
-        const bool isHonestNow =
-            m_misbehaviour.hostileReplies < 0 || m_tally.hostileReplies >= m_misbehaviour.hostileReplies;
-        if (isHonestNow) ++m_tally.answeredCalls;
+    std::string text = json::compact(reply);
+    const std::lock_guard lock(m_mutex);
+    if (areFriendsListed) {
+        ++m_tally.friendLists;
+        m_tally.friendsReplyBytes = std::max(m_tally.friendsReplyBytes, text.size());
     }
-    response.set_content(json::compact(reply), "application/json");
+    const bool isHonestNow =
+        m_misbehaviour.hostileReplies < 0 || m_tally.hostileReplies >= m_misbehaviour.hostileReplies;
+    if (isAnswered(reply) && isHonestNow) ++m_tally.answeredCalls;
+    response.set_content(std::move(text), "application/json");
 }
 
 void Peer::answerPicture(const httplib::Request& request, httplib::Response& response) {

@@ -42,6 +42,7 @@ struct Tally {
     int cutTokens = 0;    ///< Requests that carried a token that the peer never gave.
     int cookies = 0;
     int friendLists = 0;                  ///< Replies to "getFriends" that listed made-up friends.
+    std::size_t friendsReplyBytes = 0;    ///< The longest reply that held such a list.
     std::map<std::string, int> pictures;  ///< Requests by friend id.
 };
 

@@ -27,9 +27,6 @@ namespace qv {
 namespace {
 
 constexpr float kOfflineRetrySeconds = 1;
-/// Bytes. A list of 10,000 friends takes about 1.6 MB; the HTTP worker reads a reply, so its size costs the main thread
-/// nothing but what the call's callback does with it.
-constexpr std::size_t kMaxReplyBytes = 4 * 1024 * 1024;
 /// Bytes. A login's reply is a token and an account, which its handler reads on the main thread.
 constexpr std::size_t kMaxLoginReplyBytes = 512 * 1024;
 /// Bytes. Real tokens are a few dozen; a longer one is refused like a missing one.
@@ -189,7 +186,11 @@ void QVCloudConnector::sendRequest(QVCloudRequest& request, const std::string& a
     http->setDecoder([callCount = request.getCalls().size(), isLogged = s_isLogEnabled,
                       secrets = s_isLogEnabled ? getSecrets() : std::vector<std::string>()](const std::string& body) {
         auto reply = std::make_shared<QVCloudReply>(QVCloudReply::read(body, callCount));
-        if (isLogged) reply->log = maskSecretsInJson(body, secrets);
+        if (isLogged) {
+            // Cut here to what the log keeps, since formatting the whole of a long reply would cost a frame.
+            reply->log = maskSecretsInJson(body, secrets);
+            if (reply->log->size() > kLongestLogLine) reply->log->resize(kLongestLogLine);
+        }
         return std::shared_ptr<const void>(std::move(reply));
     });
     http->setUserData(&request);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -31,6 +32,11 @@ inline constexpr const char* kCloudQueueFileName = "cloudqueue.data";
 /// service's copy, and a `QVCloudConflictPresenter`, which puts a conflict to the player. Main thread only.
 class QVCloudConnector : public engine::Object, private QVCloudSynchronization::Link {
 public:
+    /// The longest reply to calls, in bytes; a longer one is abandoned as it arrives and counts as a failed request. A
+    /// list of 10,000 friends takes about 1.6 MB. The HTTP worker reads a reply, so that its size costs the main thread
+    /// nothing but what the call's callback does with it.
+    static constexpr std::size_t kMaxReplyBytes = 4 * 1024 * 1024;
+
     enum QVCloudConnectorArch { kCloudArchDev, kCloudArchPreprod, kCloudArchProd };
 
     /// Posted, with no object, once the service's copy has replaced "userData".

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "framework/src/data/Json.h"
+#include "framework/src/data/CompactJson.h"
 #include "framework/src/utils/Strings.h"
 
 namespace qv {
@@ -45,22 +45,26 @@ bool holdsSecret(std::string_view text, std::span<const std::string> secrets) {
     });
 }
 
-void maskParsed(Json::Value& value, std::span<const std::string> secrets) {
-    if (value.isString()) {
-        std::string text = value.asString();
+void maskParsed(compact::Value& value, std::span<const std::string> secrets,
+                rapidjson::Document::AllocatorType& memory) {
+    const auto setText = [&memory](compact::Value& target, std::string_view text) {
+        target.SetString(text.data(), static_cast<rapidjson::SizeType>(text.size()), memory);
+    };
+    if (value.IsString()) {
+        std::string text(compact::textOf(value));
         maskValues(text, secrets);
-        value = text;
-    } else if (value.isArray()) {
-        for (Json::Value& element : value) maskParsed(element, secrets);
-    } else if (value.isObject()) {
-        for (const std::string& name : value.getMemberNames()) {
-            Json::Value& member = value[name];
+        setText(value, text);
+    } else if (value.IsArray()) {
+        for (compact::Value& element : value.GetArray()) maskParsed(element, secrets, memory);
+    } else if (value.IsObject()) {
+        for (auto& member : value.GetObject()) {
+            const std::string_view name = compact::textOf(member.name);
             if (isSecretName(name)) {
-                member = std::string(kMask);
-            } else if (name == kBatchName && member.isString()) {
-                member = maskSecretsInJson(member.asString(), secrets);
+                setText(member.value, kMask);
+            } else if (name == kBatchName && member.value.IsString()) {
+                setText(member.value, maskSecretsInJson(compact::textOf(member.value), secrets));
             } else {
-                maskParsed(member, secrets);
+                maskParsed(member.value, secrets, memory);
             }
         }
     }
@@ -102,9 +106,9 @@ std::string maskSecretsInForm(std::string_view form, std::span<const std::string
 }
 
 std::string maskSecretsInJson(std::string_view text, std::span<const std::string> secrets) {
-    if (std::optional<Json::Value> parsed = json::parse(text)) {
-        maskParsed(*parsed, secrets);
-        return json::compact(*parsed);
+    if (std::optional<rapidjson::Document> parsed = compact::parse(text)) {
+        maskParsed(*parsed, secrets, parsed->GetAllocator());
+        return compact::write(*parsed);
     }
     std::string masked(text);
     for (const std::string_view name : kSecretNames) maskMember(masked, name);

@@ -1,42 +1,47 @@
 #include "framework/src/network/cloud/QVCloudReply.h"
 
-#include "framework/src/data/Json.h"
+#include "framework/src/data/CompactJson.h"
 
 namespace qv {
 
 namespace {
 
 /// The results of a batch's reply, or null when the reply is no batch.
-const Json::Value* batchResults(const Json::Value& reply) {
-    if (reply["type"] != "call" || reply["method"] != "batch" || !reply.isMember("results") ||
-        reply.isMember("error")) {
+const compact::Value* batchResults(const compact::Value& reply) {
+    const auto isText = [&reply](std::string_view key, std::string_view text) {
+        return compact::getString(&reply, key) == text;
+    };
+    if (!isText("type", "call") || !isText("method", "batch") || !compact::member(reply, "results") ||
+        compact::member(reply, "error")) {
         return nullptr;
     }
-    return &json::array(reply, "results");
+    static const compact::Value kNone(rapidjson::kArrayType);
+    const compact::Value* results = compact::array(&reply, "results");
+    return results ? results : &kNone;
 }
 
-QVCloudReply::Answer answerOf(const Json::Value& reply) {
-    if (!reply.isObject()) return {};
-    if (reply.isMember("error")) {
-        return {.kind = QVCloudReply::Answer::kError, .errorCode = json::get<int>(reply, "code").value_or(0)};
+QVCloudReply::Answer answerOf(const compact::Value& reply) {
+    if (!reply.IsObject()) return {};
+    if (compact::member(reply, "error")) {
+        return {.kind = QVCloudReply::Answer::kError, .errorCode = compact::getInt(&reply, "code").value_or(0)};
     }
-    return {.kind = QVCloudReply::Answer::kResult, .text = json::compact(reply) + '\n'};
+    return {.kind = QVCloudReply::Answer::kResult, .text = compact::write(reply) + '\n'};
 }
 
 }  // namespace
 
 QVCloudReply QVCloudReply::read(std::string_view body, std::size_t callCount) {
     QVCloudReply decoded;
-    const Json::Value reply = json::parse(body).value_or(Json::nullValue);
-    decoded.isObject = reply.isObject();
+    const std::optional<rapidjson::Document> reply = compact::parse(body);
+    decoded.isObject = reply && reply->IsObject();
     if (!decoded.isObject || callCount == 0) return decoded;
 
-    const Json::Value* results = batchResults(reply);
+    const compact::Value* results = batchResults(*reply);
     if (!results) {
-        decoded.answers.push_back(answerOf(reply));
+        decoded.answers.push_back(answerOf(*reply));
         return decoded;
     }
-    for (const Json::Value& result : *results) {
+    for (const compact::Value& result : results->GetArray()) {
         if (decoded.answers.size() == callCount) break;
         decoded.answers.push_back(answerOf(result));
     }

@@ -9,6 +9,8 @@
 #include "engine/src/core/Log.h"
 #include "engine/src/core/NotificationCenter.h"
 #include "engine/src/core/Scheduler.h"
+#include "engine/src/core/Values.h"
+#include "framework/src/data/CompactJson.h"
 #include "framework/src/data/Json.h"
 #include "framework/src/network/facebook/QVFacebookConnector.h"
 #include "framework/src/platform/Settings.h"
@@ -22,6 +24,7 @@ namespace plumeo {
 
 namespace {
 
+namespace compact = qv::compact;
 namespace json = qv::json;
 
 /// The longest ranking kept. Nobody scrolls through more rows, the podium and the player's place need only the first
@@ -84,21 +87,25 @@ Identity identityOf(const PlumeoUserData& person) {
     return identityOf(person.getFacebookId(), person.getFirstName(), person.getLastName());
 }
 
+void logGameData(const compact::Value& gameData) {
+    if (const auto parsed = json::parse(compact::write(gameData)))
+        engine::logDebug("%s", json::styled(*parsed).c_str());
+}
+
 /// None for someone who has no saved game.
-std::optional<FriendRecord> readFriend(const Json::Value& entry) {
-    const Json::Value& savedGame = json::object(entry, "data");
+std::optional<FriendRecord> readFriend(const compact::Value& entry) {
+    const compact::Value* savedGame = compact::object(&entry, "data");
     if (!savedGame) return std::nullopt;
 
-    const auto text = [&entry](const char* key) {
-        return json::get<std::string>(json::object(entry, "facebook"), key).value_or("");
-    };
-    const Json::Value& gameData = json::object(savedGame, "game_data");
-    if (gameData && engine::isDebugLogged()) engine::logDebug("%s", json::styled(gameData).c_str());
-    const Json::Value& best = json::object(gameData, SaveGame::CURRENT_BEST_SCORE);
+    const compact::Value* facebook = compact::object(&entry, "facebook");
+    const auto text = [facebook](const char* key) { return compact::getString(facebook, key).value_or(""); };
+    const compact::Value* gameData = compact::object(savedGame, "game_data");
+    if (gameData && engine::isDebugLogged()) logGameData(*gameData);
+    const compact::Value* best = compact::object(gameData, SaveGame::CURRENT_BEST_SCORE);
     return FriendRecord{.id = text("nid"),
                         .firstName = text("firstname"),
                         .lastName = text("lastname"),
-                        .distance = std::max(0, json::get<int>(best, "best_score").value_or(0))};
+                        .distance = std::max(0, compact::getInt(best, "best_score").value_or(0))};
 }
 
 /// A reply read: the best of the people it names, ranked, and who all of them are.
@@ -111,9 +118,11 @@ struct ReadReply {
 /// can use: those cut could not rank among the merged list's first `kRankedFriends` either. Linear in the reply's
 /// length apart from the sort, for a reply may list a great many friends. Runs off the main thread.
 ReadReply readReply(const std::string& reply, const std::stop_token& stop) {
-    const Json::Value root = json::parse(reply).value_or(Json::Value());
+    const std::optional<rapidjson::Document> root = compact::parse(reply);
+    const compact::Value* results = root ? compact::array(&*root, "results") : nullptr;
+    if (!results) return {};
     std::vector<FriendRecord> received;
-    for (const Json::Value& entry : json::array(root, "results")) {
+    for (const compact::Value& entry : results->GetArray()) {
         if (stop.stop_requested()) return {};
         if (auto person = readFriend(entry)) received.push_back(std::move(*person));
     }
@@ -153,8 +162,11 @@ std::vector<engine::Ref<PlumeoUserData>> rank(const std::vector<engine::Ref<Plum
 }  // namespace
 
 FacebookManager::FacebookManager()
-    : m_friendsObservation(observeText(PlumeoCloudConnector::kGetFriendsNotification,
-                                       [this](const std::string& reply) { friendsReceived(reply); })),
+    : m_friendsObservation(engine::NotificationCenter::shared().observe(
+          PlumeoCloudConnector::kGetFriendsNotification,
+          [this](engine::Object* reply) {
+              if (const auto* text = dynamic_cast<const engine::String*>(reply)) friendsReceived(text);
+          })),
       // A login succeeds before the network tells who logged in, and the cloud client may hear of the new identity
       // after this manager does: the screen shows it from the next frame.
       m_identityObservation(engine::NotificationCenter::shared().observe(
@@ -234,11 +246,11 @@ void FacebookManager::resumeLoadingFriends() {
     if (isSessionOpen() && !network().getAccessToken().empty()) loadFriends();
 }
 
-void FacebookManager::friendsReceived(const std::string& reply) {
+void FacebookManager::friendsReceived(engine::Ref<const engine::String> reply) {
     trace(__func__);
-    // Copied once, so that the main thread neither parses nor waits on the worker.
-    m_reader.run([this, reply](const std::stop_token& stop) -> std::function<void()> {
-        return [this, read = readReply(reply, stop)] {
+    // Held, not copied, so that the main thread neither copies a long reply, nor parses it, nor waits on the worker.
+    m_reader.run([this, reply = std::move(reply)](const std::stop_token& stop) -> std::function<void()> {
+        return [this, read = readReply(reply->getValue(), stop)] {
             m_friends = rank(m_friends, read);
             ScreenManager::getInstance()->refresh();
             engine::NotificationCenter::shared().post(kFriendsRankedNotification);

@@ -8,6 +8,10 @@
 #include "engine/src/core/Worker.h"
 #include "game/src/data/social/PlumeoUserData.h"
 
+namespace engine {
+class String;
+}
+
 namespace plumeo {
 
 class SaveGame;
@@ -56,7 +60,7 @@ private:
     void logoutSuccess();
     void validateTokenCallback();
     void resumeLoadingFriends();
-    void friendsReceived(const std::string& reply);
+    void friendsReceived(engine::Ref<const engine::String> reply);
 
     /// The ranking: each person once, with their newest distance, the longest first and no longer than a ranking
     /// can use.

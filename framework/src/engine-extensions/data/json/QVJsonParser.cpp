@@ -6,6 +6,7 @@
 
 #include "engine/src/core/Values.h"
 #include "engine/src/files/Files.h"
+#include "framework/src/data/CompactJson.h"
 #include "framework/src/utils/Strings.h"
 
 namespace qv {
@@ -21,17 +22,6 @@ using engine::String;
 constexpr int kDeepestNesting = 1000;
 
 Ref<Object> convert(const rapidjson::Value& value);
-
-bool isNestedDeeperThan(const rapidjson::Value& value, int levels) {
-    if (!value.IsArray() && !value.IsObject()) return false;
-    if (levels == 0) return true;
-    if (value.IsArray()) {
-        return std::ranges::any_of(value.GetArray(),
-                                   [levels](const auto& element) { return isNestedDeeperThan(element, levels - 1); });
-    }
-    return std::ranges::any_of(value.GetObject(),
-                               [levels](const auto& member) { return isNestedDeeperThan(member.value, levels - 1); });
-}
 
 std::string textOf(const rapidjson::Value& string) {
     return {string.GetString(), string.GetStringLength()};
@@ -69,7 +59,7 @@ Ref<Object> convert(const rapidjson::Value& value) {
 }
 
 Ref<Object> convertWhole(const rapidjson::Value& root) {
-    return isNestedDeeperThan(root, kDeepestNesting) ? nullptr : convert(root);
+    return compact::isNestedDeeperThan(root, kDeepestNesting) ? nullptr : convert(root);
 }
 
 }  // namespace

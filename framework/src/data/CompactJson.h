@@ -1,0 +1,42 @@
+#pragma once
+
+#include <rapidjson/document.h>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// Reading of JSON texts that may be large, such as the service's replies, into a tree that takes a fraction of the
+/// memory of a `Json::Value` and is freed in a few large blocks. It keeps the rules of the tolerant reader in Json.h:
+/// a name given twice means its last member, a member of the wrong kind counts as absent, and a text that nests
+/// arrays and objects deeper than a thousand is no JSON.
+namespace qv::compact {
+
+using Value = rapidjson::Value;
+
+/// Nothing when `text` is not JSON. Text after the first value is ignored, and comments are allowed, as the other
+/// reader does; unlike it, this one refuses numbers such as 01, 1. or a lone minus, and control characters left raw
+/// inside a string, which no JSON writer produces.
+std::optional<rapidjson::Document> parse(std::string_view text);
+
+bool isNestedDeeperThan(const Value& value, int levels);
+
+/// The last member so named, of any kind; null when `parent` is not an object or has none.
+const Value* member(const Value& parent, std::string_view key);
+/// The member if it is an object, else null.
+const Value* object(const Value* parent, std::string_view key);
+/// The member if it is an array, else null.
+const Value* array(const Value* parent, std::string_view key);
+
+/// The member's text when it is a string.
+std::optional<std::string> getString(const Value* parent, std::string_view key);
+/// The member when it is a whole number in an int's range, however it is written: 120, 1.2e2 and 120.0 alike.
+std::optional<int> getInt(const Value* parent, std::string_view key);
+
+std::string_view textOf(const Value& string);
+/// On one line and with no final line feed, exactly as `json::compact` writes the same text parsed by `json::parse`:
+/// members in name order, a repeated name once with its last member, and characters outside ASCII escaped. Callers
+/// that received the compact writer's text before go on receiving it.
+std::string write(const Value& value);
+
+}  // namespace qv::compact
