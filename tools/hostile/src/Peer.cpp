@@ -244,7 +244,7 @@ void Peer::answerCloud(const httplib::Request& request, httplib::Response& respo
     const bool isHonestNow =
         m_misbehaviour.hostileReplies < 0 || m_tally.hostileReplies >= m_misbehaviour.hostileReplies;
     if (isAnswered(reply) && isHonestNow) ++m_tally.answeredCalls;
-    response.set_content(std::move(text), "application/json");
+    response.set_content(text, "application/json");
 }
 
 void Peer::answerPicture(const httplib::Request& request, httplib::Response& response) {

@@ -57,7 +57,10 @@ void maskParsed(compact::Value& value, std::span<const std::string> secrets,
     } else if (value.IsArray()) {
         for (compact::Value& element : value.GetArray()) maskParsed(element, secrets, memory);
     } else if (value.IsObject()) {
-        for (auto& member : value.GetObject()) {
+        // By index: comparing the library's member iterators is ambiguous in C++20.
+        const auto members = value.MemberBegin();
+        for (rapidjson::SizeType index = 0; index < value.MemberCount(); ++index) {
+            auto& member = members[index];
             const std::string_view name = compact::textOf(member.name);
             if (isSecretName(name)) {
                 setText(member.value, kMask);
