@@ -165,7 +165,7 @@ FacebookManager::FacebookManager()
     : m_friendsObservation(engine::NotificationCenter::shared().observe(
           PlumeoCloudConnector::kGetFriendsNotification,
           [this](engine::Object* reply) {
-              if (const auto* text = dynamic_cast<const engine::String*>(reply)) friendsReceived(text);
+              if (const auto* text = dynamic_cast<const engine::String*>(reply)) friendsReceived(*text);
           })),
       // A login succeeds before the network tells who logged in, and the cloud client may hear of the new identity
       // after this manager does: the screen shows it from the next frame.
@@ -246,11 +246,13 @@ void FacebookManager::resumeLoadingFriends() {
     if (isSessionOpen() && !network().getAccessToken().empty()) loadFriends();
 }
 
-void FacebookManager::friendsReceived(engine::Ref<const engine::String> reply) {
+void FacebookManager::friendsReceived(const engine::String& reply) {
     trace(__func__);
-    // Held, not copied, so that the main thread neither copies a long reply, nor parses it, nor waits on the worker.
-    m_reader.run([this, reply = std::move(reply)](const std::stop_token& stop) -> std::function<void()> {
-        return [this, read = readReply(reply->getValue(), stop)] {
+    // The main thread neither copies a long reply, nor parses it, nor waits on the worker.
+    m_unreadReplies.emplace_back(&reply);
+    m_reader.run([this, text = &reply.getValue()](const std::stop_token& stop) -> std::function<void()> {
+        return [this, read = readReply(*text, stop)] {
+            m_unreadReplies.pop_front();
             m_friends = rank(m_friends, read);
             ScreenManager::getInstance()->refresh();
             engine::NotificationCenter::shared().post(kFriendsRankedNotification);

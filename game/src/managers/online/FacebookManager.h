@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -60,7 +61,7 @@ private:
     void logoutSuccess();
     void validateTokenCallback();
     void resumeLoadingFriends();
-    void friendsReceived(engine::Ref<const engine::String> reply);
+    void friendsReceived(const engine::String& reply);
 
     /// The ranking: each person once, with their newest distance, the longest first and no longer than a ranking
     /// can use.
@@ -68,7 +69,10 @@ private:
     bool m_isFirstConnection = true;
     engine::Subscription m_friendsObservation;
     engine::Subscription m_identityObservation;
-    /// Last, so that it stops before the ranking goes.
+    /// The replies that the reader has yet to finish, oldest first. The main thread holds them, and the reader only
+    /// reads their text, so that a long reply is neither copied nor counted on the reader's thread.
+    std::deque<engine::Ref<const engine::String>> m_unreadReplies;
+    /// Last, so that it stops before the ranking and the replies go.
     engine::Worker m_reader;
 };
 
