@@ -43,6 +43,10 @@ public:
     const std::filesystem::path& getWritableFolder() const { return m_writableFolder; }
     void setWritableFolder(std::filesystem::path folder) { m_writableFolder = std::move(folder); }
 
+    /// For tests only, which share one process: the asset root, the search paths and the writable folder are as the
+    /// program found them.
+    void resetForTests() { *this = Files(); }
+
 private:
     Files();
 

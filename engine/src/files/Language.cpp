@@ -27,6 +27,10 @@ void setDeviceLanguage(Language language) {
     chosenLanguage = language;
 }
 
+void resetDeviceLanguageForTests() {
+    chosenLanguage.reset();
+}
+
 std::optional<Language> parseLanguage(std::string_view locale) {
     const auto code = std::ranges::find(kCodes, locale.substr(0, locale.find_first_of("_-.@")));
     if (code == kCodes.end()) return std::nullopt;

@@ -28,6 +28,10 @@ public:
     /// Null, silently, when no loaded atlas has the name.
     SpriteFrame* findFrame(const std::string& name) const;
 
+    /// For tests only, which share one process: empty, and as the program found it, what was reported missing
+    /// included.
+    void resetForTests() { *this = SpriteFrameCache(); }
+
 private:
     void index(const std::vector<Ref<SpriteFrame>>& frames);
 

@@ -26,6 +26,10 @@ public:
     /// How many bytes of unused textures survive the loading of a new one; the least recently asked for go first.
     void setIdleBudget(size_t bytes) { m_idleBudget = bytes; }
 
+    /// For tests only, which share one process: empty, and as the program found it, what was reported missing
+    /// included.
+    void resetForTests() { *this = TextureCache(); }
+
 private:
     struct Entry {
         Ref<Texture> texture;

@@ -40,6 +40,12 @@ void Stage::changeScene() {
     }
 }
 
+void Stage::resetForTests() {
+    showScene(nullptr);
+    changeScene();
+    *this = Stage();
+}
+
 void Stage::draw() {
     if (m_scene) m_scene->visit({});
 }

@@ -43,6 +43,10 @@ public:
     /// Drives the nodes' actions, ahead of all other scheduled work.
     Scheduler& getActionScheduler() { return m_actionScheduler; }
 
+    /// For tests only, which share one process: the running scene exits without another frame, and the stage is as
+    /// the program found it.
+    void resetForTests();
+
 private:
     void changeScene();
 

@@ -21,6 +21,11 @@ Json::Value parse(const std::string& text) {
 
 class BridgeTest : public EngineTest {
 protected:
+    ~BridgeTest() override {
+        m_bridge.setTarget("shop", nullptr);
+        m_bridge.setTarget(InterstitialBridge::kTarget, nullptr);
+    }
+
     Bridge& m_bridge = Bridge::shared();
     std::vector<std::string> m_calls;
 };
@@ -45,7 +50,7 @@ TEST_F(BridgeTest, MessagesReachTheirTargetAsJson) {
 
 TEST_F(BridgeTest, AnswersComeAFrameLaterWithNumbersAndNullsAsTexts) {
     Ref<Dictionary> answer;
-    m_bridge.addCallback("group", "done", [&](Dictionary* received) { answer = received; });
+    addBridgeCallback("group", "done", [&](Dictionary* received) { answer = received; });
     m_bridge.answer("done",
                     parse(R"({"id": 100001234567890123, "price": 0.99, "none": null, "list": [{"ok": true}]})"));
     EXPECT_EQ(answer, nullptr);
@@ -63,12 +68,12 @@ TEST_F(BridgeTest, AnswersComeAFrameLaterWithNumbersAndNullsAsTexts) {
 }
 
 TEST_F(BridgeTest, TheFirstCallbackOfANameIsServedAndMayRemoveItselfAndDispatch) {
-    m_bridge.addCallback("early", "done", [&, name = std::string(100, 'e')](Dictionary* answer) {
+    addBridgeCallback("early", "done", [&, name = std::string(100, 'e')](Dictionary* answer) {
         m_bridge.removeCallbacks("early");
         m_bridge.dispatch("done", answer);
         m_calls.push_back(name.substr(0, 1));
     });
-    m_bridge.addCallback("late", "done", [&](Dictionary* answer) { m_calls.push_back(answer->getString("n")); });
+    addBridgeCallback("late", "done", [&](Dictionary* answer) { m_calls.push_back(answer->getString("n")); });
     m_bridge.answer("unknown", Json::objectValue);
     m_bridge.answer("done", parse(R"({"n": 1})"));
     m_bridge.answer("done", parse(R"({"n": 2})"));

@@ -70,6 +70,8 @@ TEST(LanguageTest, FollowsTheLocaleUntilOneIsChosen) {
         {"", "fr_CA.UTF-8", Language::French}, {"de", "fr_FR", Language::German}, {"", "es@euro", Language::Spanish},
         {"C", "it_IT", Language::English},     {"", "fry_NL", Language::English}, {"", "", Language::English},
     };
+    // Another test of this process may have chosen one.
+    resetDeviceLanguageForTests();
     unsetenv("LC_MESSAGES");
     for (const auto& [all, lang, language] : cases) {
         setenv("LC_ALL", all, 1);

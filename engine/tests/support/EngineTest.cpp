@@ -4,11 +4,15 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "engine/src/bridge/InterstitialBridge.h"
 #include "engine/src/core/Log.h"
 #include "engine/src/core/Random.h"
 #include "engine/src/files/Files.h"
 #include "engine/src/files/Language.h"
 #include "engine/src/input/TouchDispatcher.h"
+#include "engine/src/layout/LayoutReader.h"
+#include "engine/src/render/SpriteFrameCache.h"
+#include "engine/src/render/TextureCache.h"
 #include "engine/src/scene/Stage.h"
 #include "engine/src/widgets/Inspection.h"
 
@@ -34,6 +38,16 @@ EngineTest::EngineTest() {
 }
 
 EngineTest::~EngineTest() {
+    // The engine's process-wide state as the next test in this process must find it.
+    Stage::shared().resetForTests();
+    Object::releasePending();
+    for (const std::string& group : m_callbackGroups) Bridge::shared().removeCallbacks(group);
+    InterstitialBridge::shared().setDelegate(nullptr);
+    Files::shared().resetForTests();
+    TextureCache::shared().resetForTests();
+    SpriteFrameCache::shared().resetForTests();
+    LayoutReader::setPixelScale(1);
+    LayoutReader::setResolutionScale(1);
     setLogSink({});
     Clock::install(nullptr);
     if (HasFailure()) {
@@ -100,6 +114,11 @@ std::string EngineTest::writeFile(const std::string& name, const std::string& co
 int EngineTest::countLogLines(const std::string& text) const {
     const auto holdsText = [&](const std::string& line) { return line.find(text) != line.npos; };
     return static_cast<int>(std::ranges::count_if(m_logLines, holdsText));
+}
+
+void EngineTest::addBridgeCallback(const std::string& group, const std::string& name, Bridge::Callback callback) {
+    m_callbackGroups.insert(group);
+    Bridge::shared().addCallback(group, name, std::move(callback));
 }
 
 }  // namespace engine

@@ -4,9 +4,11 @@
 
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "engine/src/bridge/Bridge.h"
 #include "engine/src/core/Clock.h"
 #include "engine/src/scene/Scene.h"
 
@@ -43,11 +45,16 @@ protected:
     std::string writeFile(const std::string& name, const std::string& content) const;
     /// How many logged lines hold `text`.
     int countLogLines(const std::string& text) const;
+    /// Adds a callback to the bridge for the length of the test.
+    void addBridgeCallback(const std::string& group, const std::string& name, Bridge::Callback callback);
 
     ManualClock m_clock{kStartTime};
     std::filesystem::path m_folder;
     std::vector<std::string> m_logLines;
     std::vector<std::string> m_errorLines;
+
+private:
+    std::set<std::string> m_callbackGroups;
 };
 
 }  // namespace engine

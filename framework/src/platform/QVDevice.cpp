@@ -36,6 +36,16 @@ QVDevice* QVDevice::sharedDevice() {
     return device;
 }
 
+void QVDevice::resetForTests() {
+    for (std::string* fact :
+         {&s_DeviceIdentifier, &s_UserAgent, &s_Locale, &s_ODIN, &s_OpenUDID, &s_IdentifierForAdvertising}) {
+        fact->clear();
+    }
+    s_IsAdvertisingTrackingEnabled = false;
+    s_IsInitialized = false;
+    s_GLScale = 1;
+}
+
 void QVDevice::update() {
     computeGLScale();
     HostService{"device"}.call("update", makeBridgeMessage({{"connectorCallback", kUpdateCallback}}));

@@ -30,6 +30,8 @@ public:
     static bool getIsAdvertisingTrackingEnabled() { return s_IsAdvertisingTrackingEnabled; }
     /// The largest factor by which the base resolution still fits in the view.
     static float getGLScale() { return s_GLScale; }
+    /// For tests only, which share one process: no fact has come yet.
+    static void resetForTests();
 
     static inline std::string s_DeviceIdentifier;
     static inline std::string s_UserAgent;

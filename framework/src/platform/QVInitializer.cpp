@@ -25,6 +25,11 @@ void QVInitializer::requireInitialized() {
     require(s_isFrameworkInitialized, "Framework does not seems to be initialized");
 }
 
+void QVInitializer::resetForTests() {
+    s_instance.reset();
+    s_isFrameworkInitialized = false;
+}
+
 void QVInitializer::initComponents() {
     auto& center = engine::NotificationCenter::shared();
     m_awaitingDevice = center.observe(kDeviceInitializedNotification, [this](engine::Object*) { deviceInitialized(); });

@@ -17,6 +17,8 @@ public:
     static bool getIsFrameworkInitialized() { return s_isFrameworkInitialized; }
     /// For the constructors that need the host's answers: stops the process when they have not come yet.
     static void requireInitialized();
+    /// For tests only, which share one process: no handshake is under way or done.
+    static void resetForTests();
 
     static inline bool s_isFrameworkInitialized = false;
 

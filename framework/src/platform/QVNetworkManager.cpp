@@ -34,6 +34,14 @@ QVNetworkManager* QVNetworkManager::sharedManager() {
     return manager;
 }
 
+void QVNetworkManager::resetForTests() {
+    for (bool* flag :
+         {&s_IsConnectedToNetwork, &s_IsConnectedToNetworkViaWIFI, &s_IsConnectedToNetworkViaWWAN,
+          &s_CanReachGoogleHost, &s_CanReachZembrolWebServiceHost, &s_CanReachFacebookHost, &s_IsInitialized}) {
+        *flag = false;
+    }
+}
+
 void QVNetworkManager::update() {
     kHost.call("update");
 }

@@ -36,6 +36,8 @@ public:
     static bool checkConnectionToZembrolWebServiceWithAlert() { return s_CanReachZembrolWebServiceHost; }
     static bool checkConnectionToFacebookWithAlert() { return s_CanReachFacebookHost; }
     static bool checkConnectionToGoogleWithAlert() { return s_CanReachGoogleHost; }
+    /// For tests only, which share one process: no status has come yet.
+    static void resetForTests();
 
     static inline bool s_IsConnectedToNetwork = false;
     static inline bool s_IsConnectedToNetworkViaWIFI = false;

@@ -22,6 +22,8 @@ public:
     const char* getToken() const { return m_token ? m_token->c_str() : nullptr; }
 
     void registerForRemoteNotifications();
+    /// For tests only, which share one process: the host has reported no token.
+    void resetForTests() { m_token.reset(); }
     /// `timestamp` is in seconds since 1970, and `notificationID` may be null.
     void sendLocalNotification(const std::string& message, unsigned timestamp, const std::string& title,
                                const char* notificationID);

@@ -27,7 +27,7 @@ protected:
         observe(QVFacebookConnector::kDidLogoutNotification, "out");
         observe(QVCloudConnector::kCheckForNIDChangeNotification, "identity");
         for (const std::string name : {"yes", "no"}) {
-            engine::Bridge::shared().addCallback("test", name, [this, name](auto*) { m_events.push_back(name); });
+            addBridgeCallback("test", name, [this, name](auto*) { m_events.push_back(name); });
         }
     }
 

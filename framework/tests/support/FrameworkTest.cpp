@@ -3,8 +3,14 @@
 #include <utility>
 
 #include "framework/src/data/Json.h"
+#include "framework/src/network/billing/QVBillingManager.h"
 #include "framework/src/network/client/QVHTTPClient.h"
+#include "framework/src/network/facebook/QVFacebookConnector.h"
+#include "framework/src/platform/QVDevice.h"
 #include "framework/src/platform/QVInitializer.h"
+#include "framework/src/platform/QVNetworkManager.h"
+#include "framework/src/platform/QVNotification.h"
+#include "framework/src/platform/QVSharedInfos.h"
 #include "framework/src/platform/Settings.h"
 
 namespace qv {
@@ -70,6 +76,17 @@ FrameworkTest::~FrameworkTest() {
     for (const auto& [target, messages] : m_messages) engine::Bridge::shared().setTarget(target, nullptr);
     // Its cookies go into the temporary folder, which goes next.
     QVHTTPClient::destroyInstance();
+    // The framework's process-wide state as the next test in this process must find it. The social connector is
+    // made only once the framework has started.
+    if (QVInitializer::getIsFrameworkInitialized()) QVFacebookConnector::sharedConnector()->resetForTests();
+    QVBillingManager::sharedManager()->resetForTests();
+    QVInitializer::resetForTests();
+    QVDevice::resetForTests();
+    QVNetworkManager::resetForTests();
+    QVNotification::sharedManager()->resetForTests();
+    QVSharedInfos::setZPID("");
+    QVSharedInfos::setNID("");
+    QVSharedInfos::setDevice("");
 }
 
 void FrameworkTest::scriptTarget(const std::string& target, engine::Bridge::Target host) {

@@ -27,6 +27,11 @@ public:
     /// Null before the first pull. Observers of a pull still see the list before it.
     engine::Array* getProducts() const { return m_products; }
     void setProducts(engine::Array* products) { m_products = products; }
+    /// For tests only, which share one process: billing has not started and nothing was pulled.
+    void resetForTests() {
+        m_products = nullptr;
+        m_isInitialized = false;
+    }
 
 private:
     QVBillingManager();

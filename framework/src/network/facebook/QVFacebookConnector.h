@@ -39,6 +39,12 @@ public:
     const std::string& getAccessToken() const { return m_accessToken; }
     /// Outlasts a logout.
     const std::string& getFacebookId() const { return m_facebookId; }
+    /// For tests only, which share one process: no session was ever open.
+    void resetForTests() {
+        m_isSessionOpen = false;
+        m_accessToken.clear();
+        m_facebookId.clear();
+    }
 
 private:
     QVFacebookConnector();
