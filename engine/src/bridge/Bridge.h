@@ -41,6 +41,9 @@ public:
 
     /// Delivers the answers queued before this call. The frame step calls it once a frame.
     void deliverAnswers();
+    /// For tests only, which share one process: drops the answers not delivered yet. The callbacks stay, as the
+    /// services that added them live as long as the process.
+    void dropAnswersForTests() { m_answers.clear(); }
 
 private:
     struct Registration {

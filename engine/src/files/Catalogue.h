@@ -19,6 +19,8 @@ public:
 
     /// Null when the key, or the catalogue, is missing. The text is valid until the next call of a setter.
     const char* translate(std::string_view key);
+    /// For tests only, which share one process: no catalogue is chosen or loaded.
+    void resetForTests() { *this = Catalogue(); }
 
 private:
     void load();

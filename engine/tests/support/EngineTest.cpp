@@ -4,9 +4,11 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "engine/src/audio/Audio.h"
 #include "engine/src/bridge/InterstitialBridge.h"
 #include "engine/src/core/Log.h"
 #include "engine/src/core/Random.h"
+#include "engine/src/files/Catalogue.h"
 #include "engine/src/files/Files.h"
 #include "engine/src/files/Language.h"
 #include "engine/src/input/TouchDispatcher.h"
@@ -42,8 +44,11 @@ EngineTest::~EngineTest() {
     Stage::shared().resetForTests();
     Object::releasePending();
     for (const std::string& group : m_callbackGroups) Bridge::shared().removeCallbacks(group);
+    Bridge::shared().dropAnswersForTests();
     InterstitialBridge::shared().setDelegate(nullptr);
     Files::shared().resetForTests();
+    Catalogue::shared().resetForTests();
+    Audio::install(nullptr);
     TextureCache::shared().resetForTests();
     SpriteFrameCache::shared().resetForTests();
     LayoutReader::setPixelScale(1);

@@ -13,6 +13,11 @@ public:
         if (!pInstance) pInstance = new T;
         return pInstance;
     }
+    /// For tests only, which share one process: destroys the instance, so that the next use makes a new one.
+    static void destroyInstanceForTests() {
+        delete pInstance;
+        pInstance = nullptr;
+    }
 
 protected:
     Singleton() = default;

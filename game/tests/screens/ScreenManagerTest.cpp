@@ -5,6 +5,7 @@
 #include "engine/tests/support/EngineTest.h"
 #include "game/src/screens/ScreenLayers.h"
 #include "game/src/screens/ScreenManager.h"
+#include "game/tests/support/GameState.h"
 
 namespace plumeo {
 
@@ -59,9 +60,12 @@ using Unknown = TestScreen<6, false, 'c'>;
 class ScreenManagerTest : public engine::EngineTest {
 protected:
     ScreenManagerTest() {
+        // What an earlier test of this process left untaken.
+        g_calls.clear();
         addProbes<'H', 's', 'b', 'c', 'p', 'q'>();
         addScreens<Home, Shop, Packs, Popup, OtherPopup>();
     }
+    ~ScreenManagerTest() override { resetGameState(); }
 
     template <char... Letters>
     static void addProbes() {

@@ -7,6 +7,7 @@
 #include "framework/src/platform/Settings.h"
 #include "game/src/data/SaveGame.h"
 #include "game/src/managers/online/PlumeoCloudConnector.h"
+#include "game/tests/support/GameState.h"
 
 namespace plumeo {
 
@@ -24,6 +25,10 @@ GameTest::GameTest(Start start) : FrameworkTest(Handshake::NotStarted) {
                                         jsonOf(R"({"isConnectedToNetwork": false})"));
     });
     if (start == Start::Booted) boot();
+}
+
+GameTest::~GameTest() {
+    resetGameState();
 }
 
 void GameTest::launchApplication() {

@@ -22,6 +22,7 @@ protected:
     };
 
     explicit GameTest(Start start = Start::Booted);
+    ~GameTest() override;
 
     /// Launches the application and runs it through the splash and loading scenes to the home screen.
     void boot();

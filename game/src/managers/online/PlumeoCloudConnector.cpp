@@ -1,5 +1,7 @@
 #include "game/src/managers/online/PlumeoCloudConnector.h"
 
+#include <utility>
+
 #include "engine/src/core/Log.h"
 #include "engine/src/core/NotificationCenter.h"
 #include "engine/src/core/Values.h"
@@ -9,6 +11,8 @@
 namespace plumeo {
 
 namespace {
+
+PlumeoCloudConnector* s_connector = nullptr;
 
 void postText(const char* notification, const std::string& text) {
     engine::NotificationCenter::shared().post(notification, engine::make<engine::String>(text));
@@ -24,8 +28,13 @@ engine::Subscription observeText(const char* notification, std::function<void(co
 }
 
 PlumeoCloudConnector* PlumeoCloudConnector::sharedConnector() {
-    static auto* const connector = new PlumeoCloudConnector;
-    return connector;
+    if (!s_connector) s_connector = new PlumeoCloudConnector;
+    return s_connector;
+}
+
+void PlumeoCloudConnector::destroyForTests() {
+    if (s_connector) std::exchange(s_connector, nullptr)->release();
+    s_isLogEnabled = false;
 }
 
 PlumeoCloudConnector::PlumeoCloudConnector()

@@ -18,6 +18,8 @@ public:
 
     /// Only after the framework's start-up.
     static PlumeoCloudConnector* sharedConnector();
+    /// For tests only, which share one process: lets the connector go, so that the next use makes a new one.
+    static void destroyForTests();
 
     /// Queues a call that is not worth keeping across a restart.
     void sendUnsaved(const qv::QVCloudCall& call);
