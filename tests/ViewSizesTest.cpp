@@ -15,6 +15,7 @@
 #include "game/src/screens/ScreenId.h"
 #include "game/src/screens/ScreenManager.h"
 #include "game/src/screens/Screens.h"
+#include "game/tests/support/GameState.h"
 #include "host/src/Play.h"
 #include "tools/drive/src/Driver.h"
 #include "tools/drive/src/TemporaryFolder.h"
@@ -92,6 +93,7 @@ protected:
     }
 
     const char* m_shots = std::getenv("PLUMEO_SHOTS");
+    const plumeo::ProcessStateReset m_processStateReset;
     drive::TemporaryFolder m_folder;
     drive::Driver m_driver{host::createGame(), makeOptions(),
                            m_shots ? drive::Rendering::Offscreen : drive::Rendering::None};

@@ -20,6 +20,20 @@
 
 namespace engine {
 
+void resetEngineState() {
+    Stage::shared().resetForTests();
+    Object::releasePending();
+    Bridge::shared().dropAnswersForTests();
+    InterstitialBridge::shared().setDelegate(nullptr);
+    Files::shared().resetForTests();
+    Catalogue::shared().resetForTests();
+    Audio::install(nullptr);
+    TextureCache::shared().resetForTests();
+    SpriteFrameCache::shared().resetForTests();
+    LayoutReader::setPixelScale(1);
+    LayoutReader::setResolutionScale(1);
+}
+
 EngineTest::EngineTest() {
     std::string folder = std::filesystem::temp_directory_path() / "plumeo-test-XXXXXX";
     if (!mkdtemp(folder.data())) throw std::runtime_error("no temporary folder");
@@ -40,19 +54,8 @@ EngineTest::EngineTest() {
 }
 
 EngineTest::~EngineTest() {
-    // The engine's process-wide state as the next test in this process must find it.
-    Stage::shared().resetForTests();
-    Object::releasePending();
     for (const std::string& group : m_callbackGroups) Bridge::shared().removeCallbacks(group);
-    Bridge::shared().dropAnswersForTests();
-    InterstitialBridge::shared().setDelegate(nullptr);
-    Files::shared().resetForTests();
-    Catalogue::shared().resetForTests();
-    Audio::install(nullptr);
-    TextureCache::shared().resetForTests();
-    SpriteFrameCache::shared().resetForTests();
-    LayoutReader::setPixelScale(1);
-    LayoutReader::setResolutionScale(1);
+    resetEngineState();
     setLogSink({});
     Clock::install(nullptr);
     if (HasFailure()) {

@@ -14,6 +14,10 @@
 
 namespace engine {
 
+/// Puts the engine's process-wide state back as a new process has it, for the next test of this process: the stage,
+/// the files, the caches, the catalogue, the audio, the layout scales and the host's undelivered answers.
+void resetEngineState();
+
 /// The real engine with no window and no waiting: a 960 by 640 view with an empty scene on stage, clocks that move
 /// with the frames, a temporary writable folder, the built assets, and the log captured.
 class EngineTest : public testing::Test {

@@ -52,6 +52,20 @@ Json::Value networkStatus(bool isConnected) {
 
 }  // namespace
 
+void resetFrameworkState() {
+    QVHTTPClient::destroyInstance();
+    // The social connector is made only once the framework has started.
+    if (QVInitializer::getIsFrameworkInitialized()) QVFacebookConnector::sharedConnector()->resetForTests();
+    QVBillingManager::sharedManager()->resetForTests();
+    QVInitializer::resetForTests();
+    QVDevice::resetForTests();
+    QVNetworkManager::resetForTests();
+    QVNotification::sharedManager()->resetForTests();
+    QVSharedInfos::setZPID("");
+    QVSharedInfos::setNID("");
+    QVSharedInfos::setDevice("");
+}
+
 FrameworkTest::FrameworkTest(Handshake handshake) {
     setSettings(testSettings());
     for (const char* target : kSilentTargets) scriptTarget(target);
@@ -74,19 +88,8 @@ FrameworkTest::FrameworkTest(Handshake handshake) {
 
 FrameworkTest::~FrameworkTest() {
     for (const auto& [target, messages] : m_messages) engine::Bridge::shared().setTarget(target, nullptr);
-    // Its cookies go into the temporary folder, which goes next.
-    QVHTTPClient::destroyInstance();
-    // The framework's process-wide state as the next test in this process must find it. The social connector is
-    // made only once the framework has started.
-    if (QVInitializer::getIsFrameworkInitialized()) QVFacebookConnector::sharedConnector()->resetForTests();
-    QVBillingManager::sharedManager()->resetForTests();
-    QVInitializer::resetForTests();
-    QVDevice::resetForTests();
-    QVNetworkManager::resetForTests();
-    QVNotification::sharedManager()->resetForTests();
-    QVSharedInfos::setZPID("");
-    QVSharedInfos::setNID("");
-    QVSharedInfos::setDevice("");
+    // The HTTP client's cookies go into the temporary folder, which goes next.
+    resetFrameworkState();
 }
 
 void FrameworkTest::scriptTarget(const std::string& target, engine::Bridge::Target host) {

@@ -11,6 +11,11 @@
 
 namespace qv {
 
+/// Puts the framework's process-wide state back as a new process has it, for the next test of this process: the
+/// start-up handshake, the device's and the network's facts, the push token, the store, the social session and the
+/// player's identity.
+void resetFrameworkState();
+
 /// The framework, started against a scripted host: the device is online, every host setting is a closed loopback
 /// port, and each message to one of the framework's bridge targets is recorded.
 class FrameworkTest : public engine::EngineTest {

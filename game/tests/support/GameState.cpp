@@ -1,6 +1,8 @@
 #include "game/tests/support/GameState.h"
 
 #include "engine/src/core/Object.h"
+#include "engine/tests/support/EngineTest.h"
+#include "framework/tests/support/FrameworkTest.h"
 #include "game/src/core/TimerManager.h"
 #include "game/src/data/money/GainParserCredits.h"
 #include "game/src/factories/BackgroundFactory.h"
@@ -42,6 +44,12 @@ void resetGameState() {
     Player::IS_ELASTIQUE = false;
     GoogleAnalytics::NOMBRE_PARTIES_SESSION = 0;
     GoogleAnalytics::NOMBRE_JOUR_DEPUIS_INSCRIPTION = 0;
+}
+
+ProcessStateReset::~ProcessStateReset() {
+    resetGameState();
+    qv::resetFrameworkState();
+    engine::resetEngineState();
 }
 
 }  // namespace plumeo

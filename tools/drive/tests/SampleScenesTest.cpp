@@ -11,7 +11,9 @@
 #include "framework/src/network/cloud/sample/QVCloudSampleScene.h"
 #include "framework/src/platform/QVDevice.h"
 #include "framework/src/platform/Settings.h"
+#include "framework/tests/support/FrameworkTest.h"
 #include "framework/tests/support/LoopbackServer.h"
+#include "game/tests/support/GameState.h"
 #include "host/src/CommandLine.h"
 #include "host/src/Play.h"
 #include "tools/drive/src/Driver.h"
@@ -30,7 +32,8 @@ protected:
     ~SampleScenes() override {
         m_driver.reset();
         m_service.reset();
-        qv::QVHTTPClient::destroyInstance();
+        plumeo::resetGameState();
+        qv::resetFrameworkState();
     }
 
     void launch(const char* scene) {
