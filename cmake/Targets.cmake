@@ -28,8 +28,8 @@ function(plumeo_program name)
     add_dependencies(programs ${name})
 endfunction()
 
-# A test program of every *Test.cpp under `folder`. CTest runs each case in a process of its own, which is what gives
-# every case fresh singletons.
+# A test program of every *Test.cpp under `folder`. CTest runs each case in a process of its own; the fixtures put the
+# shared state back, so the program also passes run whole.
 function(plumeo_tests name folder)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*Test.cpp)
     list(FILTER sources EXCLUDE REGEX "/support/")
