@@ -70,7 +70,7 @@ TEST_F(OnlineSandbox, ASilentLoginWorksBetweenALoginAndALogoutAcrossRestarts) {
 
     m_sandbox.emplace(SandboxSettings{.offline = true});
     EXPECT_TRUE(logsIn(false));
-    engine::Bridge::shared().addCallback("test", "shared", [this](auto*) { m_events.push_back("shared"); });
+    addBridgeCallback("test", "shared", [this](auto*) { m_events.push_back("shared"); });
     social.share("link", nullptr, nullptr, nullptr, "shared");
     social.logout(nullptr);
     EXPECT_FALSE(logsIn(false));

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "game/tests/support/GameState.h"
 #include "tests/monkey/Monkey.h"
 
 namespace {
@@ -11,6 +12,8 @@ namespace {
 TEST(MonkeyTest, AScreenShownLongerThanTheLimitFailsThePlay) {
     constexpr int kFramesPlayed = 15'000;
     constexpr int kMostFramesOnAScreen = 60;
+    // The monkey plays the whole game without a fixture; the tests after it in this process find a new one.
+    const plumeo::ProcessStateReset reset;
     std::string folder = std::filesystem::temp_directory_path() / "plumeo-monkey-test-XXXXXX";
     ASSERT_TRUE(mkdtemp(folder.data()));
     {

@@ -59,6 +59,10 @@ Window::VideoSystem::VideoSystem(Mode mode) {
 
 Window::VideoSystem::~VideoSystem() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // The offscreen driver is forced over any other choice; the next window of this process chooses again.
+    for (const char* hint : {SDL_HINT_VIDEODRIVER, SDL_HINT_NO_SIGNAL_HANDLERS, SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH}) {
+        SDL_ResetHint(hint);
+    }
 }
 
 Window::Window(const std::string& title, Size viewSize, Mode mode) : m_video(mode), m_viewSize(viewSize) {

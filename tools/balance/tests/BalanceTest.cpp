@@ -6,6 +6,7 @@
 #include <map>
 
 #include "game/src/data/items/ItemShop.h"
+#include "game/tests/support/GameState.h"
 #include "tools/balance/src/Career.h"
 #include "tools/balance/src/Trial.h"
 
@@ -21,6 +22,8 @@ constexpr int kLastLevel = 32;
 
 class Balance : public testing::Test {
 protected:
+    /// The pilot plays the whole game; the next test of this process finds a new one.
+    const plumeo::ProcessStateReset m_reset;
     Pilot m_pilot{1};
 };
 
