@@ -13,7 +13,7 @@ TEST(MonkeyTest, AScreenShownLongerThanTheLimitFailsThePlay) {
     constexpr int kFramesPlayed = 15'000;
     constexpr int kMostFramesOnAScreen = 60;
     // The monkey plays the whole game without a fixture; the tests after it in this process find a new one.
-    const plumeo::ProcessStateReset reset;
+    const plumeo::ProcessStateReset reset{};
     std::string folder = std::filesystem::temp_directory_path() / "plumeo-monkey-test-XXXXXX";
     ASSERT_TRUE(mkdtemp(folder.data()));
     {

@@ -23,7 +23,7 @@ constexpr int kLastLevel = 32;
 class Balance : public testing::Test {
 protected:
     /// The pilot plays the whole game; the next test of this process finds a new one.
-    const plumeo::ProcessStateReset m_reset;
+    const plumeo::ProcessStateReset m_reset{};
     Pilot m_pilot{1};
 };
 
