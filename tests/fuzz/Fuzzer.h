@@ -23,12 +23,13 @@ private:
     void TestBody() override {}
 };
 
-/// Hands one of libFuzzer's inputs to the one `T`.
+/// Hands one of libFuzzer's inputs to the one `T`. It is never destroyed: its teardown puts the process back for a next
+/// test, and at exit there is none, while the singletons that it would reset may already be gone.
 template <class T>
 int feed(const std::uint8_t* data, std::size_t size) {
-    static T fuzzer = [] {
+    static T& fuzzer = *[] {
         engine::Files::shared().setAssetRoot(PLUMEO_ASSETS);
-        return T();
+        return new T();
     }();
     fuzzer.take(std::string(data, data + size));
     return 0;
