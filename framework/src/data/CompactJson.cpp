@@ -11,10 +11,6 @@ namespace qv::compact {
 
 namespace {
 
-/// As deep as the readers of documents and replies go. Parsing does not recurse, and whatever walks a tree that
-/// passed recurses only this deep.
-constexpr int kDeepestNesting = 1000;
-
 constexpr unsigned kParseFlags = rapidjson::kParseIterativeFlag | rapidjson::kParseStopWhenDoneFlag |
                                  rapidjson::kParseCommentsFlag | rapidjson::kParseFullPrecisionFlag;
 

@@ -14,6 +14,10 @@ namespace qv::compact {
 
 using Value = rapidjson::Value;
 
+/// As deep as the readers of documents and replies go. Parsing does not recurse, and whatever walks a tree that
+/// passed recurses only this deep.
+inline constexpr int kDeepestNesting = 1000;
+
 /// Nothing when `text` is not JSON. Text after the first value is ignored, and comments are allowed, as the other
 /// reader does; unlike it, this one refuses numbers such as 01, 1. or a lone minus, and control characters left raw
 /// inside a string, which no JSON writer produces.

@@ -2,8 +2,6 @@
 
 #include <rapidjson/document.h>
 
-#include <algorithm>
-
 #include "engine/src/core/Values.h"
 #include "engine/src/files/Files.h"
 #include "framework/src/data/CompactJson.h"
@@ -17,20 +15,13 @@ using engine::Object;
 using engine::Ref;
 using engine::String;
 
-/// As deep as the reader of documents and replies goes. Parsing does not recurse, and the conversion recurses only
-/// this deep.
-constexpr int kDeepestNesting = 1000;
-
 Ref<Object> convert(const rapidjson::Value& value);
-
-std::string textOf(const rapidjson::Value& string) {
-    return {string.GetString(), string.GetStringLength()};
-}
 
 Ref<Object> convertObject(const rapidjson::Value& object) {
     const auto dictionary = makeRef<engine::Dictionary>();
     for (const auto& member : object.GetObject()) {
-        if (const auto converted = convert(member.value)) dictionary->set(textOf(member.name), converted);
+        if (const auto converted = convert(member.value))
+            dictionary->set(std::string(compact::textOf(member.name)), converted);
     }
     return dictionary;
 }
@@ -46,7 +37,7 @@ Ref<Object> convertArray(const rapidjson::Value& elements) {
 Ref<Object> convertScalar(const rapidjson::Value& value) {
     if (value.IsInt()) return makeRef<String>(std::to_string(value.GetInt()));
     if (value.IsUint()) return makeRef<String>(std::to_string(value.GetUint()));
-    if (value.IsString()) return makeRef<String>(textOf(value));
+    if (value.IsString()) return makeRef<String>(std::string(compact::textOf(value)));
     if (value.IsDouble()) return makeRef<String>(createWithFormat("%f", value.GetDouble()));
     if (value.IsBool()) return makeRef<String>(value.GetBool() ? "true" : "false");
     return nullptr;
@@ -59,7 +50,7 @@ Ref<Object> convert(const rapidjson::Value& value) {
 }
 
 Ref<Object> convertWhole(const rapidjson::Value& root) {
-    return compact::isNestedDeeperThan(root, kDeepestNesting) ? nullptr : convert(root);
+    return compact::isNestedDeeperThan(root, compact::kDeepestNesting) ? nullptr : convert(root);
 }
 
 }  // namespace
