@@ -39,7 +39,7 @@ void resetGameState() {
     GameSettings::destroyInstanceForTests();
     PlumeoCloudConnector::destroyForTests();
     engine::Object::releasePending();
-    // A ghost's effect is never lifted in a game, and the counts are the session's.
+    // A test may raise the item flags without taking the item off again, and the counts are the session's.
     Player::IS_GHOST = false;
     Player::IS_ELASTIQUE = false;
     GoogleAnalytics::NOMBRE_PARTIES_SESSION = 0;
