@@ -7,20 +7,21 @@
 #include <string_view>
 
 /// Reading of JSON texts that may be large, such as the service's replies, into a tree that takes a fraction of the
-/// memory of a `Json::Value` and is freed in a few large blocks. It keeps the rules of the tolerant reader in Json.h:
-/// a name given twice means its last member, a member of the wrong kind counts as absent, and a text that nests
-/// arrays and objects deeper than a thousand is no JSON.
+/// memory of a `Json::Value` and is freed in a few large blocks. It reads exactly what `json::parse` reads: each
+/// number as it does (a number out of a double's range refuses the whole text, as there), a name given twice means its
+/// last member, and a text that sets a value inside a thousand arrays and objects is no JSON. A member of the wrong
+/// kind counts as absent.
 namespace qv::compact {
 
 using Value = rapidjson::Value;
 
-/// As deep as the readers of documents and replies go. Parsing does not recurse, and whatever walks a tree that
-/// passed recurses only this deep.
+/// As deep as the readers of documents and replies go. The strict reading does not recurse; the tolerant one, and
+/// whatever walks a tree that passed, recurse only this deep.
 inline constexpr int kDeepestNesting = 1000;
 
-/// Nothing when `text` is not JSON. Text after the first value is ignored, and comments are allowed, as the other
-/// reader does; unlike it, this one refuses numbers such as 01, 1. or a lone minus, and control characters left raw
-/// inside a string, which no JSON writer produces.
+/// Nothing when `text` is not JSON. Text after the first value is ignored, and comments are allowed. A strict reader
+/// builds the tree; what it refuses and `json::parse` accepts (01, 1., a lone minus, control characters left raw in a
+/// string, a lone surrogate, comments, a scalar at the root) is read by `json::parse` and copied, at the memory of both.
 std::optional<rapidjson::Document> parse(std::string_view text);
 
 bool isNestedDeeperThan(const Value& value, int levels);

@@ -4,6 +4,9 @@
 #include "framework/src/data/CompactJson.h"
 #include "framework/src/data/Json.h"
 #include "framework/src/engine-extensions/data/json/QVJsonParser.h"
+#include "framework/src/network/cloud/QVCloudLog.h"
+#include "framework/src/network/cloud/QVCloudReply.h"
+#include "framework/tests/support/EdgeNumbers.h"
 #include "framework/tests/support/FrameworkTest.h"
 
 namespace qv {
@@ -55,6 +58,9 @@ TEST_F(JsonReading, TheCompactTreeReadsAndWritesAsTheOtherReaderAndWriter) {
         "/* before */ {\"a\": 1} // after",
         "{\"a\": 1} and then junk",
         nested(999),
+        nested(1000),
+        std::string(1000, '[') + '1' + std::string(1000, ']'),
+        std::string(999, '[') + "1" + std::string(999, ']'),
         "{\"deep\": " + nested(1100) + "}",
         "",
         "{\"a\":",
@@ -70,6 +76,63 @@ TEST_F(JsonReading, TheCompactTreeReadsAndWritesAsTheOtherReaderAndWriter) {
         if (reference) {
             EXPECT_EQ(compact::write(*tree), json::compact(*reference));
         }
+    }
+}
+
+TEST_F(JsonReading, ANumberBeyondADoubleReadsAsTheNearestOneOrRefusesTheWholeReply) {
+    const std::string secrets[] = {"abc"};
+    for (const auto& [number, reading] : kEdgeNumbers) {
+        SCOPED_TRACE(number);
+        const std::string reply = R"({"token":"abc","n":)" + std::string(number) + "}";
+        const QVCloudReply read = QVCloudReply::read(reply, 1);
+        ASSERT_EQ(read.isObject, !reading.empty());
+        if (reading.empty()) {
+            EXPECT_TRUE(read.answers.empty());
+            EXPECT_EQ(maskSecretsInJson(reply, secrets), R"({"token":"***","n":)" + std::string(number) + "}");
+        } else {
+            const std::string written = R"({"n":)" + std::string(reading) + R"(,"token":"abc"})";
+            ASSERT_EQ(read.answers.size(), 1u);
+            EXPECT_EQ(read.answers[0].text, written + '\n');
+            EXPECT_EQ(maskSecretsInJson(reply, secrets), R"({"n":)" + std::string(reading) + R"(,"token":"***"})");
+        }
+    }
+}
+
+/// What no writer produces but a service copy or a friend's name may hold. Each callback receives the text that it
+/// received when `json::parse` read every reply.
+TEST_F(JsonReading, WhatTheTolerantReaderReadItStillReadsAndWritesAsBefore) {
+    const struct {
+        std::string text;
+        std::string written;
+    } kCases[] = {
+        {R"({"v": 01})", R"({"v":1})"},
+        {R"({"v": [1., -01.5e+3]})", R"({"v":[1.0,-1500.0]})"},
+        {R"({"v": -})", R"({"v":0})"},
+        {"{\"v\": \"a\tb\x01\x1f\"}", R"({"v":"a\tb\u0001\u001f"})"},
+        {R"({"v": "\ud800\u0041"})", R"({"v":"\ud800\udc41"})"},
+        {"{\"v\": \"\xC3\\u0000\"}", R"({"v":"\u00c0"})"},
+        {R"({/* a */ "v": [1 /* b */], "w": // c
+            2})",
+         R"({"v":[1],"w":2})"},
+        {"01", "1"},
+    };
+    for (const auto& [text, written] : kCases) {
+        SCOPED_TRACE(text);
+        const std::optional<rapidjson::Document> tree = compact::parse(text);
+        ASSERT_TRUE(tree);
+        EXPECT_EQ(compact::write(*tree), written);
+        EXPECT_EQ(json::compact(jsonOf(text)), written);
+        if (tree->IsObject()) {
+            const QVCloudReply read = QVCloudReply::read(text, 1);
+            ASSERT_EQ(read.answers.size(), 1u);
+            EXPECT_EQ(read.answers[0].text, written + '\n');
+            EXPECT_EQ(maskSecretsInJson(text), written);
+        }
+    }
+    // Where the other reader refuses, so does the compact one.
+    for (const char* text : {R"({"v": [/* a */]})", R"({"v": "\ud800"})", R"({"v": 1e})"}) {
+        EXPECT_FALSE(json::parse(text)) << text;
+        EXPECT_FALSE(compact::parse(text)) << text;
     }
 }
 

@@ -329,6 +329,17 @@ TEST_F(CloudConnector, AMalformedPullChangesNothing) {
     }
 }
 
+TEST_F(CloudConnector, ACopyWithARawTabInATextIsPulledWhole) {
+    script({resultsReply("\"PULL\""), resultsReply("{\"data\": {\"coins\": 8642, \"name\": \"Ann\tMarie\"}, \"UI\": 3, "
+                                                   "\"V\": 01}")});
+    m_connector->synchronize();
+    drain();
+    EXPECT_EQ(document().getUserData()["coins"], 8642);
+    EXPECT_EQ(document().getUserData()["name"], "Ann\tMarie");
+    EXPECT_EQ(document().getCloudUniqueID(), 3);
+    EXPECT_EQ(document().getCloudVersion(), 1);
+}
+
 TEST_F(CloudConnector, JunkOrARefusalAtAnyStepLetsTheNextSynchronisationAskAgain) {
     const std::string push = resultsReply("\"PUSH\"");
     const std::string conflict = resultsReply("\"CONFLICT\"");

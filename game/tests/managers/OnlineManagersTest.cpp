@@ -7,6 +7,7 @@
 #include "framework/src/data/Json.h"
 #include "framework/src/network/billing/QVBillingManager.h"
 #include "framework/src/network/cloud/QVCloudUserDataDocument.h"
+#include "framework/tests/support/EdgeNumbers.h"
 #include "game/src/data/items/ItemShop.h"
 #include "game/src/data/missions/Mission.h"
 #include "game/src/data/missions/MissionType.h"
@@ -281,6 +282,26 @@ TEST_F(OnlineManagersTest, WhatMakesNoSenseInAFriendsReplyCountsAsAbsent) {
         {"facebook": "Bob", "data": {"game_data": {"current_best_score": {"best_score": 1e30}}}}]})");
     EXPECT_THAT(ranking(), ElementsAre("Ann:0", ":0"));
     EXPECT_THAT(game().getFriendAtIndex(0)->getPicture(), testing::EndsWith("/a%2Fb%3F/picture"));
+}
+
+TEST_F(OnlineManagersTest, ADistanceBeyondADoubleReadsAsTheNearestOneOrRefusesTheWholeReply) {
+    std::vector<std::string> expected;
+    for (const auto& [number, reading] : qv::kEdgeNumbers) {
+        const std::string name = "f" + std::to_string(expected.size());
+        receiveFriends(R"({"results": [{"facebook": {"nid": ")" + name + R"(", "firstname": ")" + name +
+                       R"("}, "data": {"game_data": {"current_best_score": {"best_score": )" + std::string(number) +
+                       "}}}}]}");
+        if (!reading.empty()) expected.push_back(name + ":0");
+        EXPECT_THAT(ranking(), testing::UnorderedElementsAreArray(expected)) << number;
+    }
+    EXPECT_EQ(expected.size(), 2u);
+}
+
+TEST_F(OnlineManagersTest, AFriendsNameWithARawTabKeepsTheWholeList) {
+    receiveFriends(
+        "{\"results\": [{\"facebook\": {\"nid\": \"1\", \"firstname\": \"Ann\tMarie\"}, \"data\": {}},"
+        R"({"facebook": {"nid": "2", "firstname": "Bob"}, "data": {}}]})");
+    EXPECT_THAT(ranking(), testing::UnorderedElementsAre("Ann\tMarie:0", "Bob:0"));
 }
 
 TEST_F(OnlineManagersTest, StoriesArePostedOnlyWithASessionAndNotForSlightMissions) {
