@@ -304,6 +304,14 @@ TEST_F(OnlineManagersTest, AFriendsNameWithARawTabKeepsTheWholeList) {
     EXPECT_THAT(ranking(), testing::UnorderedElementsAre("Ann\tMarie:0", "Bob:0"));
 }
 
+TEST_F(OnlineManagersTest, ReadingFriendsLogsTheReplyAndThenItsResults) {
+    m_logLines.clear();
+    receiveFriends(Friends{{"Ann", 120}});
+    std::erase_if(m_logLines, [](const std::string& line) { return !line.starts_with("FacebookManager::"); });
+    EXPECT_THAT(m_logLines,
+                ElementsAre("FacebookManager::friendsReceived()", "FacebookManager::friendsReceived() getFriend"));
+}
+
 TEST_F(OnlineManagersTest, StoriesArePostedOnlyWithASessionAndNotForSlightMissions) {
     game().setBestScore(1);
     EXPECT_TRUE(takeCloudCalls("sendOpenGraph").empty());

@@ -6,18 +6,20 @@ namespace qv {
 
 namespace {
 
-/// The results of a batch's reply, or null when the reply is no batch.
-const compact::Value* batchResults(const compact::Value& reply) {
+/// Whether `reply` answers a batch; if so, appends each of its results to `replies` in order. A "results" that is
+/// no array holds none.
+bool checkBatch(const compact::Value& reply, std::vector<const compact::Value*>& replies) {
     const auto isText = [&reply](std::string_view key, std::string_view text) {
         return compact::getString(&reply, key) == text;
     };
     if (!isText("type", "call") || !isText("method", "batch") || !compact::member(reply, "results") ||
         compact::member(reply, "error")) {
-        return nullptr;
+        return false;
     }
-    static const compact::Value kNone(rapidjson::kArrayType);
-    const compact::Value* results = compact::array(&reply, "results");
-    return results ? results : &kNone;
+    if (const compact::Value* results = compact::array(&reply, "results")) {
+        for (const compact::Value& result : results->GetArray()) replies.push_back(&result);
+    }
+    return true;
 }
 
 QVCloudReply::Answer answerOf(const compact::Value& reply) {
@@ -36,14 +38,11 @@ QVCloudReply QVCloudReply::read(std::string_view body, std::size_t callCount) {
     decoded.isObject = reply && reply->IsObject();
     if (!decoded.isObject || callCount == 0) return decoded;
 
-    const compact::Value* results = batchResults(*reply);
-    if (!results) {
-        decoded.answers.push_back(answerOf(*reply));
-        return decoded;
-    }
-    for (const compact::Value& result : results->GetArray()) {
+    std::vector<const compact::Value*> replies;
+    if (!checkBatch(*reply, replies)) replies.push_back(&*reply);
+    for (const compact::Value* each : replies) {
         if (decoded.answers.size() == callCount) break;
-        decoded.answers.push_back(answerOf(result));
+        decoded.answers.push_back(answerOf(*each));
     }
     return decoded;
 }

@@ -120,6 +120,7 @@ struct ReadReply {
 ReadReply readReply(const std::string& reply, const std::stop_token& stop) {
     const std::optional<rapidjson::Document> root = compact::parse(reply);
     const compact::Value* results = root ? compact::array(&*root, "results") : nullptr;
+    engine::logDebug("FacebookManager::friendsReceived() getFriend");
     if (!results) return {};
     std::vector<FriendRecord> received;
     for (const compact::Value& entry : results->GetArray()) {
