@@ -37,7 +37,9 @@ bool readNumber(std::string_view text, rapidjson::Document& tree) {
             magnitude = magnitude * 10 + value;
         }
         if (fits && !isNegative) return tree.Uint64(magnitude);
-        if (fits) return tree.Int64(magnitude == most ? std::numeric_limits<int64_t>::min() : -int64_t(magnitude));
+        // The most negative integer has no positive counterpart to negate.
+        if (fits && magnitude == most) return tree.Int64(std::numeric_limits<int64_t>::min());
+        if (fits) return tree.Int64(-static_cast<int64_t>(magnitude));
     }
     // Whatever locale the process has set, a point is the decimal separator here.
     static const locale_t kClassic = newlocale(LC_ALL_MASK, "C", nullptr);

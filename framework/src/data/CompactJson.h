@@ -21,7 +21,8 @@ inline constexpr int kDeepestNesting = 1000;
 
 /// Nothing when `text` is not JSON. Text after the first value is ignored, and comments are allowed. A strict reader
 /// builds the tree; what it refuses and `json::parse` accepts (01, 1., a lone minus, control characters left raw in a
-/// string, a lone surrogate, comments, a scalar at the root) is read by `json::parse` and copied, at the memory of both.
+/// string, a lone surrogate, comments, a scalar at the root) is read by `json::parse` and copied, at the memory of
+/// both.
 std::optional<rapidjson::Document> parse(std::string_view text);
 
 bool isNestedDeeperThan(const Value& value, int levels);
