@@ -22,6 +22,13 @@ namespace plumeo {
 
 namespace {
 
+QVCloudConflictPopup* popup() {
+    for (const auto& node : engine::Stage::shared().getRunningScene()->getChildren()) {
+        if (auto* popup = dynamic_cast<QVCloudConflictPopup*>(node.get())) return popup;
+    }
+    return nullptr;
+}
+
 class CloudProgressTest : public GameTest {
 protected:
     CloudProgressTest() : GameTest(Start::Manual) {
@@ -67,6 +74,28 @@ TEST_F(CloudProgressTest, WhatAnotherDeviceAchievedIsPulledIntoTheRunningGame) {
     EXPECT_EQ(game().getCurrentMissions().at(0)->getProgress(), 150);
 }
 
+TEST_F(CloudProgressTest, ThePlayerAskedToChooseSeesWhatEachCopyHolds) {
+    service::Account otherDevice = account();
+    otherDevice.forgetHistory();
+    otherDevice.push(jsonOf(R"({"account_data": {"plumeoCredit": 900, "diamond": 12}, "level_data": {"level": 7},
+                                "game_data": {"current_best_score": {"best_score": 300, "week": 1}},
+                                "progress": [777]})"),
+                     1);
+    ASSERT_TRUE(otherDevice.store());
+    game().newGame();
+    game().endGame();
+    waitForTheService();
+
+    ASSERT_TRUE(popup());
+    EXPECT_EQ(popup()->getDistantSummaryLabel()->getText(), "Level 7 · best 300 m\n900 coins · 12 diamonds");
+    EXPECT_EQ(popup()->getLocalSummaryLabel()->getText(),
+              "Level " + std::to_string(game().getLevel()) + " · best " + std::to_string(game().getBestScore()) +
+                  " m\n" + std::to_string(game().getMoney(MONEY_CREDIT)) + " coins · 0 diamonds");
+    tap(*popup()->getUseLocalButton());
+    waitForTheService();
+    EXPECT_EQ(account().getData()["account_data"]["plumeoCredit"], game().getMoney(MONEY_CREDIT));
+}
+
 /// A new device, and a service that holds the player's copy and answers every check with "PULL". Its first answer
 /// to `failingMethod` is an error page, after which the connector tries again later.
 class ReturningPlayerTest : public GameTest {
@@ -93,13 +122,6 @@ protected:
     void waitForTheService() {
         const qv::QVCloudRequestQueue* queue = PlumeoCloudConnector::sharedConnector()->getqueue();
         ASSERT_TRUE(runUntil([queue] { return qv::finishTransfers(), queue->getSize() == 0; }));
-    }
-
-    static QVCloudConflictPopup* popup() {
-        for (const auto& node : engine::Stage::shared().getRunningScene()->getChildren()) {
-            if (auto* popup = dynamic_cast<QVCloudConflictPopup*>(node.get())) return popup;
-        }
-        return nullptr;
     }
 
     qv::LoopbackServer::Reply serve(const qv::LoopbackServer::Request& request) {

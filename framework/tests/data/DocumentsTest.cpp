@@ -1,6 +1,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <set>
 
 #include "engine/src/core/Values.h"
 #include "engine/src/files/Files.h"
@@ -104,6 +105,39 @@ TEST_F(Documents, AFileThatDoesNotParseIsKeptAsideBeforeTheNextSave) {
     }
 }
 
+TEST_F(Documents, ACloudDocumentKeepsItsLatestProgressStampsAcrossARestart) {
+    using Stamps = std::vector<std::int64_t>;
+    QVCloudUserDataDocument document("save", "key");
+    document.getUserData()["coins"] = 3;
+    ASSERT_TRUE(document.save());
+    EXPECT_EQ(document.getProgress(), Stamps());
+    for (unsigned i = 0; i <= QVCloudUserDataDocument::kMostProgressStamps; ++i) document.markProgress();
+    const QVCloudUserDataDocument::Progress marked = document.getProgress();
+    ASSERT_TRUE(marked);
+    EXPECT_EQ(marked->size(), QVCloudUserDataDocument::kMostProgressStamps);
+    EXPECT_EQ(std::set(marked->begin(), marked->end()).size(), marked->size());
+    ASSERT_TRUE(document.save());
+
+    QVCloudUserDataDocument restarted("save", "key");
+    ASSERT_TRUE(restarted.load());
+    EXPECT_EQ(restarted.getProgress(), marked);
+
+    // A save written before the stamps may hold progress that no service has seen; an empty one holds none.
+    for (const auto& [userData, stamps] : {std::pair{R"({"coins": 3})", 1u}, {"{}", 0u}}) {
+        writeFile("save", fileOf(jsonOf(std::string(R"({"cloudVersion": 4, "userData": )") + userData + "}"), true));
+        QVCloudUserDataDocument older("save", "key");
+        older.load();
+        ASSERT_TRUE(older.getProgress()) << userData;
+        EXPECT_EQ(older.getProgress()->size(), stamps) << userData;
+    }
+    for (const char* copy : {R"({"coins": 3})", R"({"coins": 3, "progress": 7})", "[]"}) {
+        const auto progress = QVCloudUserDataDocument::progressOf(jsonOf(copy));
+        EXPECT_EQ(progress, std::string(copy) == "[]" ? std::optional(Stamps()) : std::nullopt) << copy;
+    }
+    EXPECT_EQ(QVCloudUserDataDocument::progressOf(jsonOf(R"({"progress": [1, "x", 2.5, 9007199254740991]})")),
+              Stamps({1, 9007199254740991}));
+}
+
 TEST_F(Documents, NoCutAndNoFlippedByteStopsALoad) {
     const std::string file = fileOf(jsonOf(R"({"NID": "n", "userData": {"timestamp": 5}})"), true);
     for (size_t at = 0; at < file.size(); ++at) {
@@ -166,7 +200,7 @@ TEST_F(Documents, TheHeaderSurvivesARestartAndOnlyLocalSavesCount) {
 
     const auto second = loadFrom<QVCloudUserDataDocument>(stored());
     EXPECT_EQ(*second.getDocument(), jsonOf(R"({"cloudVersion": 2, "cloudUniqueID": 9, "NID": "test-device",
-        "ZPID": "account", "device": "android", "userName": "Ada", "userData": {"timestamp": 1768392000}})"));
+        "ZPID": "account", "device": "android", "userName": "Ada", "userData": {"progress": [], "timestamp": 1768392000}})"));
     EXPECT_EQ(second.getCloudVersion(), 2);
     EXPECT_EQ(second.getCloudUniqueID(), 9);
     EXPECT_EQ(second.getUserName(), "Ada");
@@ -183,7 +217,8 @@ TEST_F(Documents, HeaderMembersOfTheWrongKindKeepTheirDefaults) {
         EXPECT_EQ(QVSharedInfos::s_NID, "");
         document.save(false);
         EXPECT_EQ(*loadFrom(stored()).getDocument(), jsonOf(R"({"cloudVersion": 0, "cloudUniqueID": 0, "ZPID": "",
-            "NID": "test-device", "device": "android", "userName": "", "userData": {"timestamp": 1768392000}})"));
+            "NID": "test-device", "device": "android", "userName": "", "userData": {"progress": [],
+            "timestamp": 1768392000}})"));
     }
 }
 

@@ -304,7 +304,8 @@ TEST_F(CloudConnector, TheOldIdentitysPushNeverReachesTheNewAccount) {
 }
 
 TEST_F(CloudConnector, TheOldIdentitysConflictIsWithdrawn) {
-    script({resultsReply("\"CONFLICT\""), resultsReply(R"({"data": {}, "UI": 1, "V": 1})")});
+    script({resultsReply("\"CONFLICT\""), resultsReply(R"({"data": {"progress": [1]}, "UI": 1, "V": 1})")});
+    document().markProgress();
     m_connector->synchronize();
     drain();
     ASSERT_TRUE(popup());

@@ -5,8 +5,10 @@
 #include <deque>
 
 #include "engine/src/core/NotificationCenter.h"
+#include "framework/src/data/Json.h"
 #include "framework/src/network/cloud/QVCloudConflictPopup.h"
 #include "framework/src/network/cloud/QVCloudConflictPresenter.h"
+#include "framework/src/network/cloud/QVCloudSyncRules.h"
 #include "framework/src/network/cloud/QVCloudSynchronization.h"
 #include "framework/src/network/cloud/QVCloudUserDataDocument.h"
 #include "framework/tests/support/FrameworkTest.h"
@@ -21,8 +23,10 @@ using Question = std::pair<std::uint32_t, std::optional<std::int64_t>>;
 
 class CloudSynchronization : public FrameworkTest, protected QVCloudSynchronization::Link {
 protected:
+    /// This device holds a coin that the service has never seen.
     CloudSynchronization() {
         m_document.getUserData()["coins"] = 1;
+        m_document.markProgress();
         m_document.setCloudUniqueID(4);
         m_document.setCloudVersion(6);
         m_document.save(false);
@@ -43,11 +47,20 @@ protected:
         call.getCallback()(R"({"type":"call","results":)" + results + "}\n");
     }
 
-    /// Synchronises up to the player's question: the service said "CONFLICT" and holds 50 coins saved at `time`.
+    /// Synchronises up to the player's question: this device has made progress, and the service said "CONFLICT" and
+    /// holds 50 coins saved at `time`.
     void provokeConflict(int time = 1700000000) {
+        m_document.markProgress();
         m_sync.synchronize();
         answer(R"("CONFLICT")");
         answer(R"({"UI": 8, "V": 9, "data": {"coins": 50, "timestamp": )" + std::to_string(time) + "}}");
+    }
+
+    /// The stamps of a copy that went on from the local one.
+    std::string laterProgress() {
+        Json::Value stamps = m_document.getUserData()[QVCloudUserDataDocument::kProgressKey];
+        stamps.append(99);
+        return json::compact(stamps);
     }
 
     QVCloudUserDataDocument m_document{"sync", "key"};
@@ -111,12 +124,41 @@ TEST_F(CloudSynchronization, TheServicesWordDecidesTheNextStep) {
     EXPECT_EQ(m_pulls, 0);
 }
 
+TEST(CloudSyncRules, ThePlayerIsAskedOnlyWhenEachCopyHoldsProgressThatTheOtherLacks) {
+    using enum PulledCopyFate;
+    using Progress = QVCloudUserDataDocument::Progress;
+    const Progress none = std::vector<std::int64_t>{};
+    const Progress unknown;
+    const struct {
+        const char* name;
+        Progress local;
+        Progress distant;
+        PulledCopyFate onConflict;
+        PulledCopyFate onPull;
+    } cases[] = {
+        {"a fresh device", none, std::vector<std::int64_t>{3, 5}, kAdopt, kAdopt},
+        {"a fresh device and a copy from before the stamps", none, unknown, kAdopt, kAdopt},
+        {"a copy that went on from this one", std::vector<std::int64_t>{3}, std::vector<std::int64_t>{3, 5}, kAdopt,
+         kAdopt},
+        {"the same progress", std::vector<std::int64_t>{3, 5}, std::vector<std::int64_t>{3, 5}, kAdopt, kAdopt},
+        {"a copy that this one went on from", std::vector<std::int64_t>{3, 5}, std::vector<std::int64_t>{3}, kPush,
+         kAsk},
+        {"a copy without progress", std::vector<std::int64_t>{3}, none, kPush, kAsk},
+        {"both went on", std::vector<std::int64_t>{3, 5}, std::vector<std::int64_t>{3, 7}, kAsk, kAsk},
+        {"a copy from before the stamps", std::vector<std::int64_t>{3}, unknown, kAsk, kAsk},
+    };
+    for (const auto& [name, local, distant, onConflict, onPull] : cases) {
+        EXPECT_EQ(judgePulledCopy(true, local, distant), onConflict) << name;
+        EXPECT_EQ(judgePulledCopy(false, local, distant), onPull) << name;
+    }
+}
+
 TEST_F(CloudSynchronization, APullReplacesTheSaveWithoutAVersionStepAndTellsTheGameOnce) {
     m_sync.synchronize();
     answer(R"("PULL")");
     m_document.getUserData()["visits"] = 2;
     m_document.save();
-    answer(R"({"UI": 8, "V": 9, "data": {"coins": 50}})");
+    answer(R"({"UI": 8, "V": 9, "data": {"coins": 50, "progress": )" + laterProgress() + "}}");
 
     EXPECT_EQ(m_document.getUserData()["coins"], 50);
     EXPECT_FALSE(m_document.getUserData().isMember("visits"));
@@ -130,10 +172,11 @@ TEST_F(CloudSynchronization, APullReplacesTheSaveWithoutAVersionStepAndTellsTheG
 TEST_F(CloudSynchronization, ProgressMadeWhileThePullTravelsIsPutToThePlayer) {
     m_sync.synchronize();
     answer(R"("PULL")");
+    const std::string pulled = R"({"UI": 8, "V": 9, "data": {"coins": 50, "progress": )" + laterProgress() + "}}";
     m_document.getUserData()["coins"] = 2;
     m_document.markProgress();
     m_document.save();
-    answer(R"({"UI": 8, "V": 9, "data": {"coins": 50}})");
+    answer(pulled);
 
     EXPECT_EQ(m_document.getUserData()["coins"], 2);
     EXPECT_EQ(m_pulls, 0);
@@ -159,6 +202,7 @@ TEST_F(CloudSynchronization, EachOfThePlayersAnswersSettlesTheConflictItsOwnWay)
         SCOPED_TRACE(name);
         QVCloudSynchronization sync(*this, "7");
         m_document.getUserData()["coins"] = 1;
+        m_document.markProgress();
         m_document.setCloudVersion(6);
         m_sent.clear();
         m_calls.clear();

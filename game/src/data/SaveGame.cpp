@@ -109,6 +109,16 @@ SaveGame::Transaction::~Transaction() {
     }
 }
 
+SaveGame::Summary SaveGame::summarize(const Json::Value& userData) {
+    const auto section = [&](Section which) -> const Json::Value& {
+        return json::object(userData, kSectionKeys[which]);
+    };
+    return {.level = readNumber(section(Levels), SaveGameInfosLevel::KEY_LEVEL, 1).value_or(1),
+            .coins = readNumber(section(Accounts), kCoins).value_or(0),
+            .diamonds = readNumber(section(Accounts), kDiamonds).value_or(0),
+            .bestDistance = WeeklyBest::read(json::object(section(Game), CURRENT_BEST_SCORE), 0).score};
+}
+
 SaveGame::SaveGame() : QVCloudUserDataDocument(kFileName, qv::settings().saveKey) {
     setIsDataSavedAsBinary(true);
     SaveGame::load();

@@ -18,6 +18,9 @@ public:
     static constexpr const char* kFileName = "PlumeoSave";
     static constexpr const char* CURRENT_BEST_SCORE = "current_best_score";
     static constexpr const char* PREVIOUS_BEST_SCORE = "previous_best_score";
+    /// The names of the two accounts.
+    static constexpr const char* kCoins = "plumeoCredit";
+    static constexpr const char* kDiamonds = "diamond";
 
     /// While one lasts, the savers leave the file alone; the outermost writes it once as it ends. So a crash never
     /// keeps a payment without what it bought.
@@ -32,6 +35,15 @@ public:
     private:
         SaveGame* m_save;
     };
+
+    /// What a copy of "userData" holds, read by the rules of a load, for the player to recognise it.
+    struct Summary {
+        int level;
+        int coins;
+        int diamonds;
+        int bestDistance;  ///< Metres, this week's.
+    };
+    static Summary summarize(const Json::Value& userData);
 
     /// Reads the file.
     SaveGame();

@@ -5,7 +5,7 @@
 namespace plumeo {
 
 const char* BankManager::getAccountFromEnum(MoneyType type) {
-    return type == MONEY_DIAMOND ? "diamond" : "plumeoCredit";
+    return type == MONEY_DIAMOND ? SaveGame::kDiamonds : SaveGame::kCoins;
 }
 
 void BankManager::load(const SaveGame* save) {

@@ -141,11 +141,11 @@ TEST_F(SaveGameTest, OnlyWhatThePlayerEarnsOrPaysForIsMarkedAsProgress) {
          false},
     };
     for (const Case& c : cases) {
-        const std::uint64_t mark = save.getProgressMark();
+        const auto progress = save.getProgress();
         const int version = save.getCloudVersion();
         c.act();
         EXPECT_GT(save.getCloudVersion(), version) << c.name;
-        EXPECT_EQ(save.getProgressMark() > mark, c.isProgress) << c.name;
+        EXPECT_EQ(save.getProgress() != progress, c.isProgress) << c.name;
     }
 }
 

@@ -1,12 +1,14 @@
 // The framework's connector and the service, over real HTTP. Devices are data folders that take turns.
 
 #include <gmock/gmock.h>
+#include <httplib.h>
 
 #include <fstream>
 #include <random>
 #include <stdexcept>
 
 #include "engine/src/core/NotificationCenter.h"
+#include "engine/src/core/Values.h"
 #include "engine/src/files/Files.h"
 #include "engine/src/render/Picture.h"
 #include "framework/src/network/client/QVHTTPClient.h"
@@ -69,6 +71,45 @@ protected:
         m_connector = engine::makeRef<QVCloudConnector>("7", qv::settings().appKey, QVCloudConnector::kCloudArchProd,
                                                         qv::kCloudAppPath, qv::kCloudQueueFileName, "key");
         m_connector->setCanShowConflictPopup(true);
+        m_connector->setConflictDescriber(
+            [](const Json::Value& data) { return std::to_string(data.get("coins", 0).asInt()) + " coins"; });
+    }
+    /// As `use`, with the bookkeeping that every start of the game saves by itself.
+    void start(const std::string& device) {
+        use(device);
+        document().getUserData()["visits"] = document().getUserData().get("visits", 0).asInt() + 1;
+        document().save();
+    }
+    void startAndSynchronize(const std::string& device, int earnings) {
+        start(device);
+        if (earnings != 0) earn(earnings);
+        synchronize();
+    }
+    /// As the social network tells the game that another identity is logged in.
+    void logInAs(const std::string& identity) {
+        const auto dictionary = engine::makeRef<engine::Dictionary>();
+        dictionary->setString("id", identity);
+        m_connector->checkForNIDChange(dictionary);
+        drain();
+    }
+
+    /// Starts the device on a service reached through `relay`, which passes every request on and alters the reply.
+    using Tampering = std::function<std::optional<LoopbackServer::Reply>(const std::string& method, bool isRelayed)>;
+    void useThrough(const std::string& device, Tampering tampering) {
+        m_relay.emplace([this, tampering = std::move(tampering)](const LoopbackServer::Request& request) {
+            httplib::Params form;
+            httplib::detail::parse_query_text(request.body, form);
+            const auto field = form.find("method");
+            const std::string method = field == form.end() ? "" : field->second;
+            if (auto reply = tampering(method, false)) return *reply;
+            httplib::Client service(m_service->getHost());
+            const auto answer = service.Post(request.path, request.body, "application/x-www-form-urlencoded");
+            if (!answer) return LoopbackServer::Reply{"", 502};
+            return tampering(method, true).value_or(LoopbackServer::Reply{answer->body, answer->status});
+        });
+        qv::editSettings().serviceHost = m_relay->getHost();
+        start(device);
+        qv::editSettings().serviceHost = m_service->getHost();
     }
 
     qv::QVCloudUserDataDocument& document() { return *m_connector->getUserDataDocument(); }
@@ -104,6 +145,10 @@ protected:
         m_pulls = 0;
     }
 
+    std::string summaries() const {
+        return popup()->getLocalSummaryLabel()->getText() + " | " + popup()->getDistantSummaryLabel()->getText();
+    }
+
     QVCloudConflictPopup* popup() const {
         const auto& nodes = scene().getChildren();
         return nodes.empty() ? nullptr : dynamic_cast<QVCloudConflictPopup*>(nodes.back().get());
@@ -111,6 +156,7 @@ protected:
 
     int m_port = 0;
     std::optional<Server> m_service;
+    std::optional<LoopbackServer> m_relay;
     engine::Ref<QVCloudConnector> m_connector;
     int m_pulls = 0;
     engine::Subscription m_observation = engine::NotificationCenter::shared().observe(
@@ -141,15 +187,34 @@ TEST_F(Synchronization, ProgressFollowsThePlayerFromDeviceToDevice) {
     EXPECT_EQ(m_pulls, 2);
 }
 
+TEST_F(Synchronization, ADeviceWithNothingNewTakesTheOtherOnesProgressWithoutAQuestion) {
+    startAndSynchronize("phone", 305);
+    startAndSynchronize("tablet", 0);
+    EXPECT_EQ(coins(), 305);
+    EXPECT_FALSE(popup());
+    startAndSynchronize("tablet", 20);
+    EXPECT_EQ(account().getData()["coins"], 325);
+
+    // Its own start-up is all that the phone saved since its push.
+    startAndSynchronize("phone", 0);
+    EXPECT_EQ(coins(), 325);
+    EXPECT_FALSE(popup());
+    EXPECT_FALSE(m_connector->getIsInConflict());
+    EXPECT_EQ(m_pulls, 2);
+}
+
 TEST_F(Synchronization, KeepingTheLocalSavePushesIt) {
     provokeConflict();
     ASSERT_TRUE(popup() && popup()->isTouchEnabled());
+    EXPECT_EQ(summaries(), "110 coins | 15 coins");
     tap(*popup()->getUseLocalButton());
     EXPECT_FALSE(popup());
     drain();
     EXPECT_EQ(m_pulls, 0);
-    playAndSynchronize("phone", 0);
+    EXPECT_EQ(account().getData()["coins"], 110);
+    startAndSynchronize("phone", 0);
     EXPECT_EQ(coins(), 110);
+    EXPECT_FALSE(popup());
 }
 
 TEST_F(Synchronization, TakingTheDistantSaveReplacesTheLocalOne) {
@@ -157,9 +222,63 @@ TEST_F(Synchronization, TakingTheDistantSaveReplacesTheLocalOne) {
     ASSERT_TRUE(popup() && popup()->isTouchEnabled());
     tap(*popup()->getUseDistantButton());
     EXPECT_EQ(m_pulls, 1);
-    playAndSynchronize("tablet", 0);
+    startAndSynchronize("tablet", 0);
     EXPECT_EQ(coins(), 15);
     EXPECT_FALSE(popup());
+    startAndSynchronize("phone", 1);
+    EXPECT_EQ(account().getData()["coins"], 16);
+    EXPECT_FALSE(popup());
+}
+
+TEST_F(Synchronization, LoggingOutAndInAgainAsksNothingAndKeepsEachAccountsCopy) {
+    startAndSynchronize("phone", 65);
+    logInAs("friend");
+    earn(100);
+    synchronize();
+    const Account social(m_folder / "service", Account::zpidOf("friend"));
+    ASSERT_EQ(social.getData()["coins"], 165);
+
+    for (const std::string identity : {kDeviceIdentifier, "friend", kDeviceIdentifier, "friend"}) {
+        logInAs(identity);
+        EXPECT_FALSE(popup()) << identity;
+        EXPECT_EQ(coins(), 165);
+    }
+    EXPECT_EQ(Account(m_folder / "service", Account::zpidOf("friend")).getData()["coins"], 165);
+    EXPECT_EQ(account().getData()["coins"], 165);
+}
+
+TEST_F(Synchronization, APushWhoseReplyWasLostAsksNothingAtTheNextStart) {
+    startAndSynchronize("phone", 10);
+    useThrough("phone", [](const std::string& method, bool isRelayed) -> std::optional<LoopbackServer::Reply> {
+        if (method == "pushData" && isRelayed) return LoopbackServer::Reply{"<html>Bad gateway", 502};
+        return std::nullopt;
+    });
+    earn(5);
+    m_connector->synchronize();
+    runUntilAnswered([this] { return account().getData()["coins"] == 15; });
+
+    startAndSynchronize("phone", 0);
+    EXPECT_FALSE(popup());
+    EXPECT_EQ(coins(), 15);
+    EXPECT_FALSE(m_connector->getIsSynchronizationQueued());
+}
+
+TEST_F(Synchronization, AStalePullOverProgressNotYetPushedIsPutToThePlayer) {
+    startAndSynchronize("phone", 100);
+    earn(120);
+    useThrough("phone", [](const std::string& method, bool isRelayed) -> std::optional<LoopbackServer::Reply> {
+        if (method == "checkSaveStatus" && !isRelayed)
+            return LoopbackServer::Reply{R"({"type":"call","results":"PULL"})"};
+        return std::nullopt;
+    });
+    synchronize();
+    ASSERT_TRUE(popup());
+    EXPECT_EQ(summaries(), "220 coins | 100 coins");
+    EXPECT_EQ(coins(), 220);
+    EXPECT_EQ(m_pulls, 0);
+    tap(*popup()->getUseLocalButton());
+    drain();
+    EXPECT_EQ(account().getData()["coins"], 220);
 }
 
 TEST_F(Synchronization, ThePopupIsModalAndComesBackAfterAClose) {

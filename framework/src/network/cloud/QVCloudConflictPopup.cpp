@@ -35,6 +35,8 @@ constexpr PictureSet kPictureSets[] = {
 QVCloudConflictPopup::QVCloudConflictPopup() {
     bindMember("localDateLabel", m_localDateLabel);
     bindMember("distantDateLabel", m_distantDateLabel);
+    bindMember("localSummaryLabel", m_localSummaryLabel);
+    bindMember("distantSummaryLabel", m_distantSummaryLabel);
     bindMember("closeMenu", m_closeMenu);
     bindMember("useLocalButton", m_useLocalButton);
     bindMember("useDistantButton", m_useDistantButton);

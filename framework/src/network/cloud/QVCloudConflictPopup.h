@@ -27,6 +27,9 @@ public:
 
     engine::Label* getLocalDateLabel() const { return m_localDateLabel; }
     engine::Label* getDistantDateLabel() const { return m_distantDateLabel; }
+    /// What each copy holds, as its owner describes it.
+    engine::Label* getLocalSummaryLabel() const { return m_localSummaryLabel; }
+    engine::Label* getDistantSummaryLabel() const { return m_distantSummaryLabel; }
     engine::Menu* getCloseMenu() const { return m_closeMenu; }
     engine::ControlButton* getUseLocalButton() const { return m_useLocalButton; }
     engine::ControlButton* getUseDistantButton() const { return m_useDistantButton; }
@@ -44,6 +47,8 @@ private:
 
     engine::Ref<engine::Label> m_localDateLabel;
     engine::Ref<engine::Label> m_distantDateLabel;
+    engine::Ref<engine::Label> m_localSummaryLabel;
+    engine::Ref<engine::Label> m_distantSummaryLabel;
     engine::Ref<engine::Menu> m_closeMenu;
     engine::Ref<engine::ControlButton> m_useLocalButton;
     engine::Ref<engine::ControlButton> m_useDistantButton;

@@ -57,6 +57,9 @@ void QVCloudConflictPresenter::show(const Conflict& conflict) const {
     if (auto* label = popup->getLocalDateLabel()) label->setText(formatDate(conflict.getLocalTime()));
     const std::optional<std::int64_t> distantTime = conflict.getDistantTime();
     if (auto* label = popup->getDistantDateLabel()) label->setText(distantTime ? formatDate(*distantTime) : kNoDate);
+    if (!m_describer) return;
+    if (auto* label = popup->getLocalSummaryLabel()) label->setText(m_describer(conflict.getLocalData()));
+    if (auto* label = popup->getDistantSummaryLabel()) label->setText(m_describer(conflict.getDistantData()));
 }
 
 }  // namespace qv

@@ -144,6 +144,10 @@ public:
     const Json::Value& getLastPulledCloudResultsDocument() const { return m_synchronization.getLastPulledResults(); }
     bool getCanShowConflictPopup() const { return m_conflictPresenter.getCanShow(); }
     void setCanShowConflictPopup(bool canShow) { m_conflictPresenter.setCanShow(canShow); }
+    /// How the popup tells what each copy holds.
+    void setConflictDescriber(QVCloudConflictPresenter::Describer describer) {
+        m_conflictPresenter.setDescriber(std::move(describer));
+    }
 
 private:
     using ReplyHandler = void (QVCloudConnector::*)(const std::string&);

@@ -59,7 +59,6 @@ void QVCloudSynchronization::synchronize() {
 
     m_isQueued = true;
     QVCloudUserDataDocument& document = m_link.getSynchronizedDocument();
-    m_checkedProgressMark = document.getProgressMark();
     m_link.queueSynchronizationCall(checkSaveStatus(document.getCloudUniqueID(), document.getCloudVersion()), true);
 }
 
@@ -101,13 +100,22 @@ void QVCloudSynchronization::pullDataCallback(const std::string& reply) {
     if (!holdsACopy(results)) return giveUp();
     m_lastPulledResults = std::move(results);
 
-    // The service said "PULL" of the save as it was asked about. What the player has done since is theirs to weigh.
-    if (m_isQueued && isPullContested(m_checkedProgressMark, m_link.getSynchronizedDocument().getProgressMark())) {
-        m_isInConflict = true;
+    // Weighed as the save stands now, so that progress made while the pull travelled counts too.
+    const QVCloudUserDataDocument& document = m_link.getSynchronizedDocument();
+    switch (judgePulledCopy(m_isInConflict, document.getProgress(),
+                            QVCloudUserDataDocument::progressOf(m_lastPulledResults["data"]))) {
+        case PulledCopyFate::kAdopt:
+            m_isInConflict = false;
+            adoptPulledCopy();
+            return finalize();
+        case PulledCopyFate::kPush:
+            // The synchronisation ends with the push's reply.
+            m_isInConflict = false;
+            return doPush();
+        case PulledCopyFate::kAsk:
+            m_isInConflict = true;
+            return askThePlayer();
     }
-    if (m_isInConflict) return askThePlayer();
-    adoptPulledCopy();
-    finalize();
 }
 
 void QVCloudSynchronization::adoptPulledCopy() {
@@ -124,13 +132,20 @@ void QVCloudSynchronization::askThePlayer() {
 }
 
 void QVCloudSynchronization::postConflict(const char* notification) {
-    const std::uint32_t localTime = m_link.getSynchronizedDocument().getLastSaveTimestamp();
-    const auto distantTime =
-        json::get<std::int64_t>(json::object(m_lastPulledResults, "data"), QVCloudUserDataDocument::kTimestampKey);
-    engine::NotificationCenter::shared().post(notification, engine::makeRef<Conflict>(*this, localTime, distantTime));
+    QVCloudUserDataDocument& document = m_link.getSynchronizedDocument();
+    const Json::Value& distantData = json::object(m_lastPulledResults, "data");
+    const auto distantTime = json::get<std::int64_t>(distantData, QVCloudUserDataDocument::kTimestampKey);
+    engine::NotificationCenter::shared().post(
+        notification, engine::makeRef<Conflict>(*this, document.getLastSaveTimestamp(), distantTime,
+                                                document.getUserData(), distantData));
 }
 
 void QVCloudSynchronization::useLocalData() {
+    if (holdsACopy(m_lastPulledResults)) {
+        QVCloudUserDataDocument& document = m_link.getSynchronizedDocument();
+        document.supersede(QVCloudUserDataDocument::progressOf(m_lastPulledResults["data"]));
+        document.save(false);
+    }
     doPush();
     m_isInConflict = false;
     finalize();

@@ -21,13 +21,14 @@ class QVCloudUserDataDocument;
 /// the call that asked, whenever the queue gets one: requests go one at a time and a failed one is retried a second
 /// later each time, so a synchronisation lasts from a frame to minutes. The service answers the check with one of four
 /// words: "SYNC" ends it, "PUSH" pushes the local copy, "PULL" pulls the service's copy and adopts it, "CONFLICT"
-/// pulls it and asks the player. Asking is the notification `kConflictNotification`; whoever shows the question
-/// posts back one of three answers, which the connector passes on: keep this device's copy (`useLocalData`: pushed),
-/// take the cloud's (`useDistantData`: adopted), or close (`finalize`: the conflict stays, and the next
-/// synchronisation asks the player again without asking the service).
+/// pulls it. A pulled copy replaces the local one unless the local one holds progress that it lacks; the player is
+/// asked only when each holds progress that the other lacks (`judgePulledCopy`). Asking is the notification
+/// `kConflictNotification`; whoever shows the question posts back one of three answers, which the connector passes on:
+/// keep this device's copy (`useLocalData`: pushed), take the cloud's (`useDistantData`: adopted), or close
+/// (`finalize`: the conflict stays, and the next synchronisation asks the player again without asking the service).
 ///
-/// Units: dates are seconds since 1970; a document's version counts its owner's saves, and its progress mark counts
-/// the marks of the player's progress since the document was made (`QVCloudUserDataDocument`).
+/// Units: dates are seconds since 1970; a document's version counts its owner's saves, and its progress stamps name
+/// the player's latest progress in it (`QVCloudUserDataDocument`).
 class QVCloudSynchronization {
 public:
     /// What the synchronisation needs of the connector that carries its calls.
@@ -47,8 +48,13 @@ public:
     /// `kConflictWithdrawnNotification`.
     class Conflict : public engine::Object {
     public:
-        Conflict(const QVCloudSynchronization& source, std::uint32_t localTime, std::optional<std::int64_t> distantTime)
-            : m_source(&source), m_localTime(localTime), m_distantTime(distantTime) {}
+        Conflict(const QVCloudSynchronization& source, std::uint32_t localTime, std::optional<std::int64_t> distantTime,
+                 Json::Value localData = Json::objectValue, Json::Value distantData = Json::objectValue)
+            : m_source(&source),
+              m_localTime(localTime),
+              m_distantTime(distantTime),
+              m_localData(std::move(localData)),
+              m_distantData(std::move(distantData)) {}
 
         /// Compared only, never called: it says which synchronisation speaks.
         const QVCloudSynchronization* getSource() const { return m_source; }
@@ -56,11 +62,16 @@ public:
         std::uint32_t getLocalTime() const { return m_localTime; }
         /// Seconds since 1970: when the pulled copy was saved, if it says so.
         std::optional<std::int64_t> getDistantTime() const { return m_distantTime; }
+        /// The "userData" of each copy, for the player to see what it holds; the pulled one may be of any shape.
+        const Json::Value& getLocalData() const { return m_localData; }
+        const Json::Value& getDistantData() const { return m_distantData; }
 
     private:
         const QVCloudSynchronization* m_source;
         std::uint32_t m_localTime;
         std::optional<std::int64_t> m_distantTime;
+        Json::Value m_localData;
+        Json::Value m_distantData;
     };
 
     /// Posted, with no object, once the service's copy has replaced "userData".
@@ -119,8 +130,6 @@ private:
     std::string m_appId;
     bool m_isQueued = false;
     bool m_isInConflict = false;
-    /// The document's progress mark when the service was last asked about it.
-    std::uint64_t m_checkedProgressMark = 0;
     Json::Value m_lastPulledResults = Json::objectValue;
 };
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "framework/src/data/QVSecureJSONDocument.h"
 
@@ -9,10 +11,22 @@ namespace qv {
 
 /// The document that is synchronised with the cloud: the owner's "userData", and beside it a header that says whose
 /// data it is and which version. The setters change the header in memory; the file changes at the next save.
+///
+/// Progress is told apart from upkeep by stamps in "userData", so that they travel with every copy: each time the
+/// owner marks the player's progress, a new stamp is drawn and added to the copy's latest ones. A copy holds all the
+/// progress of another when it lists that one's latest stamp; two copies with the same latest stamp hold the same
+/// progress, whatever upkeep they differ by.
 class QVCloudUserDataDocument : public QVSecureJSONDocument {
 public:
+    /// A copy's progress stamps, oldest first: empty for a copy in which no progress was ever marked, nothing for one
+    /// that may hold progress but was written without them.
+    using Progress = std::optional<std::vector<std::int64_t>>;
+
     static constexpr char kUserDataKey[] = "userData";
     static constexpr char kTimestampKey[] = "timestamp";
+    static constexpr char kProgressKey[] = "progress";
+    /// The stamps that a copy keeps; a copy further behind than that is taken for one that went its own way.
+    static constexpr unsigned kMostProgressStamps = 128;
     static constexpr char kVersionKey[] = "cloudVersion";
     static constexpr char kUniqueIDKey[] = "cloudUniqueID";
     static constexpr char kNIDKey[] = "NID";
@@ -53,10 +67,14 @@ public:
 
     /// The owner calls this for each change that is the player's own progress, as against the upkeep that it does by
     /// itself. A copy pulled from the cloud may overwrite upkeep, but not progress that the service has not seen.
-    void markProgress() { ++m_progressMark; }
-    /// Counts the marks since the document was made. It lives in memory only: what reached the file before a restart
-    /// is the service's to weigh by the version.
-    std::uint64_t getProgressMark() const { return m_progressMark; }
+    /// The next save writes the stamp.
+    void markProgress();
+    Progress getProgress() const;
+    /// The player chose this copy over `other`: it takes in the other's stamps, so that a device that holds `other`
+    /// takes this copy unasked, and a new stamp for the choice.
+    void supersede(const Progress& other);
+    /// The stamps of any copy of "userData", whatever its shape.
+    static Progress progressOf(const Json::Value& userData);
 
 private:
     int m_cloudVersion = 0;
@@ -66,7 +84,6 @@ private:
     std::string m_device = "android";
     std::string m_userName;
     uint32_t m_lastSaveTimestamp = 0;
-    std::uint64_t m_progressMark = 0;
 };
 
 }  // namespace qv

@@ -6,7 +6,9 @@
 #include "engine/src/core/NotificationCenter.h"
 #include "engine/src/core/Values.h"
 #include "framework/src/platform/Settings.h"
+#include "game/src/data/SaveGame.h"
 #include "game/src/utils/ResourcesFinder.h"
+#include "game/src/utils/Translation.h"
 
 namespace plumeo {
 
@@ -16,6 +18,21 @@ PlumeoCloudConnector* s_connector = nullptr;
 
 void postText(const char* notification, const std::string& text) {
     engine::NotificationCenter::shared().post(notification, engine::make<engine::String>(text));
+}
+
+/// Level, coins, diamonds and best distance, as the home screen counts them.
+std::string describeSave(const Json::Value& userData) {
+    const SaveGame::Summary summary = SaveGame::summarize(userData);
+    std::string text = translate("CLOUD_CONFLICT_SUMMARY");
+    for (const auto& [placeholder, value] : {std::pair{"%level%", summary.level},
+                                             {"%coins%", summary.coins},
+                                             {"%diamonds%", summary.diamonds},
+                                             {"%distance%", summary.bestDistance}}) {
+        if (const size_t at = text.find(placeholder); at != std::string::npos) {
+            text.replace(at, std::string_view(placeholder).size(), std::to_string(value));
+        }
+    }
+    return text;
 }
 
 }  // namespace
@@ -41,6 +58,7 @@ PlumeoCloudConnector::PlumeoCloudConnector()
     : QVCloudConnector(ResourcesFinder::getFrameworkId("prod"), qv::settings().appKey, kCloudArchProd,
                        qv::kCloudAppPath, qv::kCloudQueueFileName, qv::settings().queueKey) {
     s_isLogEnabled = true;
+    setConflictDescriber(describeSave);
 }
 
 void PlumeoCloudConnector::sendUnsaved(const qv::QVCloudCall& call) {
