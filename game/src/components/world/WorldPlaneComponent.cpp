@@ -1,6 +1,7 @@
 #include "game/src/components/world/WorldPlaneComponent.h"
 
 #include "engine/src/render/SpriteFrameCache.h"
+#include "game/src/gameplay/Run.h"
 #include "game/src/managers/GameManager.h"
 
 namespace plumeo {
@@ -32,7 +33,7 @@ void WorldPlaneComponent::loadCache() {
 
 void WorldPlaneComponent::unloadCache() {
     unloadWorld(m_world);
-    GameManager::getInstance()->removePlanFromCamera(getLayer());
+    GameManager::getInstance()->getRun().getCamera().removePlan(getLayer());
 }
 
 void WorldPlaneComponent::refresh() {
