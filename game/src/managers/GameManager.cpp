@@ -224,6 +224,10 @@ void GameManager::purchasePack(InAppProduct* product) {
     m_store->purchasePack(product);
 }
 
+void GameManager::restorePurchases() {
+    m_store->restorePurchases();
+}
+
 void GameManager::finishPurchasePack(InAppProduct* product, MoneyType type) {
     markProgress(m_saveGame);
     earnMoney(product->getReward(), type);

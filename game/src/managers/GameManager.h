@@ -174,6 +174,8 @@ public:
     /// Starts a purchase; the store's answer leads to `finishPurchasePack`.
     void purchasePack(InAppProduct* product);
     void finishPurchasePack(InAppProduct* product, MoneyType type);
+    /// Asks the store for what the account bought before.
+    void restorePurchases();
 
     // Items. They last as long as the process, and a null one is ignored.
 
