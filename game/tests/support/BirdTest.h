@@ -88,6 +88,7 @@ public:
 class BirdTest : public engine::EngineTest {
 protected:
     BirdTest();
+    ~BirdTest() override;
 
     Player& bird() const { return *m_bird; }
     /// Puts a file of the test's own, such as "items.xml", in the place of the game's.
