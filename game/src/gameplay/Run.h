@@ -118,7 +118,7 @@ private:
     ColliderType m_lastCollider = COLLIDER_NONE;
 
     engine::Ref<Player> m_player;
-    /// Changed through a const `Equipment`, as the launcher reads it.
+    /// `getVaraEquiped` hands it out from a const run.
     mutable Vara m_vara{nullptr};
     BackgroundManager m_background;
     CameraManager m_camera;
