@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "game/src/data/items/ItemShop.h"
 #include "tests/support/Sources.h"
 
 namespace {
@@ -101,6 +102,37 @@ TEST(Content, EveryShopRowOffersSomethingAndNoSlotIsShared) {
     for (int level = 1; level <= kRows; ++level) {
         EXPECT_TRUE(slotsByLevel.contains(level)) << "level " << level;
     }
+}
+
+TEST(Content, EachShopRowNamesTheSlotThatItsDescriptionGivesIt) {
+    using plumeo::ItemShop;
+    // The game reads the slot from the description; the table's word is for whoever edits the table.
+    const std::map<std::string, int> typeOfSlot = {
+        {"back", ItemShop::TYPE_DOS},
+        {"head", ItemShop::TYPE_TETE},
+        {"feet", ItemShop::TYPE_PATTES},
+        {"bottom", ItemShop::TYPE_FESSES},
+        {"launcher", ItemShop::TYPE_VARA},
+        {"ground obstacle", ItemShop::TYPE_COLLIDER},
+        {"flying obstacle", ItemShop::TYPE_FLYING_COLLIDER},
+        {"world", ItemShop::TYPE_WORLD},
+    };
+    pugi::xml_document descriptions;
+    ASSERT_TRUE(descriptions.load_string(readFile("assets/config/items.xml").c_str()));
+
+    std::set<std::string> slotsSeen;
+    for (const Row& item : readTable("items.csv")) {
+        SCOPED_TRACE(item.at(1));
+        ASSERT_GE(item.size(), 6u);
+        const auto slot = typeOfSlot.find(item[5]);
+        ASSERT_NE(slot, typeOfSlot.end()) << "unknown slot " << item[5];
+        const pugi::xml_node element =
+            descriptions.first_child().find_child_by_attribute("Item", "id", item[1].c_str());
+        ASSERT_TRUE(element) << "no description";
+        EXPECT_EQ(element.attribute("type").as_int(ItemShop::TYPE_UNKNOWN), slot->second) << item[5];
+        slotsSeen.insert(item[5]);
+    }
+    EXPECT_EQ(slotsSeen.size(), typeOfSlot.size());
 }
 
 }  // namespace

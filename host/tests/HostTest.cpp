@@ -1,5 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "engine/src/files/Files.h"
 #include "engine/tests/support/EngineTest.h"
 #include "host/src/CommandLine.h"
@@ -11,16 +18,52 @@ namespace {
 
 using testing::HasSubstr;
 
+/// Puts back, as it goes, the variables of the environment that a case changes.
+class SavedEnvironment {
+public:
+    explicit SavedEnvironment(std::initializer_list<const char*> names) {
+        for (const char* name : names) {
+            const char* value = std::getenv(name);
+            m_saved.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
+        }
+    }
+    SavedEnvironment(const SavedEnvironment&) = delete;
+    SavedEnvironment& operator=(const SavedEnvironment&) = delete;
+    ~SavedEnvironment() {
+        for (const auto& [name, value] : m_saved) {
+            if (value) {
+                setenv(name.c_str(), value->c_str(), 1);
+            } else {
+                unsetenv(name.c_str());
+            }
+        }
+    }
+
+private:
+    std::vector<std::pair<std::string, std::optional<std::string>>> m_saved;
+};
+
 class HostTest : public engine::EngineTest {
 protected:
     struct RefusingApplication : engine::Application {
         bool onLaunch() override { return false; }
     };
 
+    /// The game finds its data, and the system's libraries their settings, in a home of the test's own; it shows and
+    /// plays nothing.
     HostTest() {
+        const std::filesystem::path home = m_folder / "home";
+        std::filesystem::create_directories(home);
+        setenv("HOME", home.c_str(), 1);
+        for (const char* variable : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"}) unsetenv(variable);
         setenv("XDG_DATA_HOME", m_folder.c_str(), 1);
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
     }
+
+    const SavedEnvironment m_environment{"HOME",          "XDG_CONFIG_HOME", "XDG_CACHE_HOME",  "XDG_STATE_HOME",
+                                         "XDG_DATA_HOME", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER", "SDL_AUDIODRIVER",
+                                         "DISPLAY",       "WAYLAND_DISPLAY"};
 
     /// Expects the game to stop with one line on stderr, and answers that line.
     static std::string playAndFail(std::vector<const char*> arguments = {}) {

@@ -1,11 +1,12 @@
 #include "engine/src/core/Clock.h"
 
+#include <atomic>
 #include <chrono>
 
 namespace engine {
 namespace {
 
-const Clock* s_installed = nullptr;
+std::atomic<const Clock*> s_installed = nullptr;
 
 template <class SystemClock>
 double secondsOn() {
@@ -19,11 +20,13 @@ void Clock::install(const Clock* clock) {
 }
 
 double monotonicTime() {
-    return s_installed ? s_installed->getMonotonicTime() : secondsOn<std::chrono::steady_clock>();
+    const Clock* clock = s_installed;
+    return clock ? clock->getMonotonicTime() : secondsOn<std::chrono::steady_clock>();
 }
 
 double wallTime() {
-    return s_installed ? s_installed->getWallTime() : secondsOn<std::chrono::system_clock>();
+    const Clock* clock = s_installed;
+    return clock ? clock->getWallTime() : secondsOn<std::chrono::system_clock>();
 }
 
 }  // namespace engine

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <atomic>
+
 namespace engine {
 
-/// The two kinds of time, both in seconds. The system's clocks serve until another is installed.
+/// The two kinds of time, both in seconds. The system's clocks serve until another is installed. Any thread may read
+/// the time; the main thread installs a clock and moves a manual one.
 class Clock {
 public:
     virtual ~Clock() = default;
@@ -27,12 +30,12 @@ public:
     double getMonotonicTime() const override { return m_elapsed; }
     double getWallTime() const override { return m_wallStart + m_elapsed; }
 
-    void advance(double seconds) { m_elapsed += seconds; }
+    void advance(double seconds) { m_elapsed = m_elapsed + seconds; }
     void setWallTime(double wallTime) { m_wallStart = wallTime - m_elapsed; }
 
 private:
-    double m_wallStart;
-    double m_elapsed = 0;
+    std::atomic<double> m_wallStart;
+    std::atomic<double> m_elapsed = 0;
 };
 
 }  // namespace engine

@@ -19,11 +19,11 @@ public:
 };
 
 /// Takes the scene's quads and hands them to a backend, in as few calls as a `DrawList` can gather them.
-/// Once a frame, after the frame's step, `Stage::draw` opens the frame with `beginFrame`, walks the scene so that each
-/// visible node submits its quads in drawing order, and closes it with `endFrame`. The renderer drops what lies
-/// outside the view or the clip, and gathers consecutive quads of one texture and blend into one backend call; a
-/// change of texture, blend or clip sends what is gathered. Quads and clips are in view points; the backend maps them
-/// to pixels.
+/// Once a frame, after the frame's step, `engine::drawStage` opens the frame with `beginFrame`, has `Stage::draw` walk
+/// the scene so that each visible node submits its quads in drawing order, and closes it with `endFrame`. The renderer
+/// drops what lies outside the view or the clip, and gathers consecutive quads of one texture and blend into one
+/// backend call; a change of texture, blend or clip sends what is gathered. Quads and clips are in view points; the
+/// backend maps them to pixels.
 class Renderer {
 public:
     /// A `NullRenderer` until another is installed.

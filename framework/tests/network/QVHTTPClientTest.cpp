@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "engine/src/core/Clock.h"
 #include "engine/src/core/Scheduler.h"
 #include "engine/src/files/Files.h"
 #include "framework/src/network/client/QVHTTPClient.h"
@@ -302,6 +303,24 @@ TEST_F(HTTPClient, TheCookieJarKeepsItsNewestCookiesWithinItsBounds) {
     EXPECT_EQ(std::ranges::count(names, "long0"), 0);
     EXPECT_EQ(std::ranges::count(names, "long24"), 1);
     EXPECT_THAT(m_server.getRequests().back().headers.at("Cookie"), HasSubstr("session=renewed"));
+}
+
+TEST_F(HTTPClient, ACookieExpiresByTheGamesClock) {
+    constexpr double kDay = 24 * 3600;
+    const double now = engine::wallTime();
+    engine::ManualClock clock(now + 10 * kDay);
+    engine::Clock::install(&clock);
+    const std::string jar = QVHTTPClient::getInstance()->getCookiesFilePath();
+    const auto cookie = [](const std::string& name, double expiry) {
+        return "127.0.0.1\tFALSE\t/\tFALSE\t" + std::to_string(static_cast<long long>(expiry)) + '\t' + name + "\tv\n";
+    };
+    // Both are still good by the system's clock, which libcurl reads.
+    ASSERT_TRUE(engine::writeFileAtomically(
+        jar, "# Netscape HTTP Cookie File\n" + cookie("tomorrow", now + kDay) + cookie("later", now + 20 * kDay)));
+    fetch(makeRequest("/echo"));
+    engine::Clock::install(nullptr);
+
+    EXPECT_EQ(m_server.getRequests().back().headers.at("Cookie"), "later=v");
 }
 
 TEST_F(HTTPClient, AJarThatIsNoFileOrTooLargeIsKeptAsideAndReplaced) {

@@ -3,8 +3,10 @@
 #include <utility>
 
 #include "framework/src/data/Json.h"
+#include "framework/src/network/adserver/QVAdServerConnector.h"
 #include "framework/src/network/billing/QVBillingManager.h"
 #include "framework/src/network/client/QVHTTPClient.h"
+#include "framework/src/network/cloud/QVCloudConnector.h"
 #include "framework/src/network/facebook/QVFacebookConnector.h"
 #include "framework/src/platform/QVDevice.h"
 #include "framework/src/platform/QVInitializer.h"
@@ -64,6 +66,8 @@ void resetFrameworkState() {
     QVSharedInfos::setZPID("");
     QVSharedInfos::setNID("");
     QVSharedInfos::setDevice("");
+    QVCloudConnector::s_isLogEnabled = false;
+    QVAdServerConnector::s_isLogEnabled = false;
 }
 
 FrameworkTest::FrameworkTest(Handshake handshake) {

@@ -1,6 +1,7 @@
 #include "game/src/factories/BackgroundFactory.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "engine/src/render/SpriteFrameCache.h"
 #include "engine/src/scene/ColorLayer.h"
@@ -58,13 +59,15 @@ Background1900Factory::Background1900Factory()
 
 const BackgroundFactory* BackgroundFactory::of(World world) {
     switch (world) {
+        case World::Earth:
+            return BackgroundEarthFactory::getInstance();
         case World::Mars:
             return BackgroundMarsFactory::getInstance();
         case World::Year1900:
             return Background1900Factory::getInstance();
-        default:
-            return BackgroundEarthFactory::getInstance();
     }
+    // No default, so that the compiler names this switch when a world is added.
+    std::abort();
 }
 
 Ground* BackgroundFactory::createGround() const {

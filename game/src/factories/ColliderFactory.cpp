@@ -1,5 +1,6 @@
 #include "game/src/factories/ColliderFactory.h"
 
+#include <cstdlib>
 #include <initializer_list>
 
 #include "game/src/factories/AnimationFactory.h"
@@ -92,13 +93,15 @@ Collider1900Factory::Collider1900Factory() : ColliderFactory(k1900) {}
 
 const ColliderFactory* ColliderFactory::of(World world) {
     switch (world) {
+        case World::Earth:
+            return ColliderEarthFactory::getInstance();
         case World::Mars:
             return ColliderMarsFactory::getInstance();
         case World::Year1900:
             return Collider1900Factory::getInstance();
-        default:
-            return ColliderEarthFactory::getInstance();
     }
+    // No default, so that the compiler names this switch when a world is added.
+    std::abort();
 }
 
 ConeCollider* ColliderFactory::createCone() const {

@@ -14,10 +14,10 @@ class ItemPlumeo;
 /// Builds the bird's equipment from config/items.xml.
 class ItemFactory : private ItemPictureFactory {
 public:
-    /// Borrows both: the bird, whose flight the strategies read, and the equipment that the shop's items are looked up
+    /// Borrows both: the bird, whose flight the strategies read, and the wardrobe that the shop's items are looked up
     /// in.
-    ItemFactory(Player* player, const Equipment& equipment)
-        : m_player(player), m_activations(player), m_effects(equipment) {}
+    ItemFactory(Player* player, const Wardrobe& wardrobe)
+        : m_player(player), m_activations(player), m_effects(wardrobe) {}
 
     /// An item that lacks an activation or a duration strategy is logged, and can be worn but does nothing.
     ItemPlumeo* create(const std::string& name) const;

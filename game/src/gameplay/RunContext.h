@@ -12,13 +12,14 @@ class ItemPlumeo;
 class ItemShop;
 class Vara;
 
-// What the run's objects ask of the game, one small interface a concern. `GameManager` owns the run's objects and
-// implements these; it hands each object the ones it needs when it makes it, and outlives them all, so they hold
-// plain references. The bird, the world step, the obstacles, the launcher and the equipment's strategies thus know
-// nothing of the managers, and a test can stand them on a fake. The world step drives: once a frame, while a run is
-// under way, `WorldManager::update` moves the bird, which asks the flight for the ground, the equipment acts on the
-// bird and reports to the missions, and the run ends through `RunControl`. Positions are in view points, velocities
-// in points a second, times in seconds.
+// What the run's objects ask, one small interface a concern. `Run` implements the flight, the course of the run and
+// what the bird wears, and hands each of its objects the ones it needs when it makes it; `GameManager` implements the
+// missions, the shop's items and the report of a run, and outlives the run. So all hold plain references, the bird,
+// the world step, the obstacles, the launcher and the strategies know nothing of the managers, and a test can stand
+// them on a fake. Positions are in view points, velocities in points a second, times in seconds.
+
+/// The body slots on the bird: back, head, feet and bottom.
+inline constexpr int kBodySlots = 4;
 
 /// The flight in progress, as the bird and the strategies that act on it see it.
 class FlightContext {
@@ -35,8 +36,7 @@ public:
     virtual void setLastCollider(ColliderType type) = 0;
     /// The flags by which the in-run buttons fire the items; one that nobody raised reads false.
     virtual bool getCondition(const std::string& name) = 0;
-    /// Lowers the flag.
-    virtual void addCondition(const std::string& name) = 0;
+    virtual void lowerCondition(const std::string& name) = 0;
 
 protected:
     ~FlightContext() = default;
@@ -52,7 +52,7 @@ protected:
     ~MissionReporter() = default;
 };
 
-/// What the player has equipped, and how the run's objects change it.
+/// What the bird wears and what launches it.
 class Equipment {
 public:
     /// What the bird wears; null past the end.
@@ -66,6 +66,14 @@ public:
     virtual void destroyAllItemEquiped() = 0;
     /// The launcher character.
     virtual Vara* getVaraEquiped() const = 0;
+
+protected:
+    ~Equipment() = default;
+};
+
+/// The shop's items, and putting them on and taking them off, which the save keeps.
+class Wardrobe {
+public:
     /// Null for an unknown id.
     virtual ItemShop* getItem(int id) const = 0;
     virtual void equipItem(int id) = 0;
@@ -74,7 +82,7 @@ public:
     virtual void unequipItem(int id) = 0;
 
 protected:
-    ~Equipment() = default;
+    ~Wardrobe() = default;
 };
 
 /// The course of the run: the shot, and its end.
@@ -93,6 +101,31 @@ public:
 
 protected:
     ~RunControl() = default;
+};
+
+/// Where a run ended, in metres and metres a second.
+struct RunFigures {
+    int score = 0;
+    int height = 0;
+    int speed = 0;
+};
+
+/// What the run tells the game of its course.
+class RunReport {
+public:
+    /// Whether the player has a life for a shot.
+    virtual bool hasLife() const = 0;
+    /// The bird has left the launcher.
+    virtual void runLaunched() = 0;
+    /// A flight ended without a result, because its screen went or a popup covered it.
+    virtual void runCalledOff() = 0;
+    /// The bird is dead: the game pays and settles the run, has it `Run::close`, and shows the results.
+    virtual void runEnded(const RunFigures& figures) = 0;
+    /// The run's state changed under the screen shown.
+    virtual void runChanged() = 0;
+
+protected:
+    ~RunReport() = default;
 };
 
 }  // namespace plumeo

@@ -9,7 +9,7 @@ class ColliderManager;
 class Player;
 
 /// Advances the run by a frame, and measures it.
-/// `GameManager::update` drives it once a frame with the frame's seconds (a twentieth at most). It moves the bird;
+/// `Run::update` drives it once a frame with the frame's seconds (a twentieth at most). It moves the bird;
 /// once `RunControl` says the bird is launched, it tests the obstacles through `ColliderManager`, lets the
 /// `Equipment` act, applies the hit and the ground, reports hits to the `MissionReporter`, and ends the run through
 /// `RunControl` when the bird is dead. Positions are in view points, velocities in points a second; the score, the

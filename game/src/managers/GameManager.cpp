@@ -11,6 +11,7 @@
 #include "game/src/data/missions/MissionType.h"
 #include "game/src/data/money/GainParserCredits.h"
 #include "game/src/data/money/InAppProduct.h"
+#include "game/src/gameplay/Run.h"
 #include "game/src/managers/BankManager.h"
 #include "game/src/managers/ItemManager.h"
 #include "game/src/managers/LevelManager.h"
@@ -64,7 +65,7 @@ GameManager::GameManager() {
     m_lives = std::make_unique<LifeManager>();
     m_missions = std::make_unique<MissionManager>(*this);
     m_sharing = std::make_unique<ShareManager>();
-    m_run = createRun();
+    m_run = std::make_unique<Run>(*this, *this, *this);
 }
 
 GameManager::~GameManager() = default;
@@ -77,11 +78,11 @@ void GameManager::exit() {
 
 void GameManager::load() {
     cloud().setCanShowConflictPopup(true);
-    loadRun();
+    m_run->load();
     GainParserCredits::getInstance()->load();
     m_ads->load();
     loadWithSaveGame();
-    parkPlayer();
+    m_run->park();
     GoogleAnalytics::sendAnalyticsAtBeginning();
     cloud().synchronize();
 }
@@ -149,16 +150,16 @@ void GameManager::countLaunch() {
     m_ads->setHasAlreadyShowInterstitial(false);
 }
 
-void GameManager::settleRun() {
+void GameManager::settleRun(int score) {
     markProgress(m_saveGame);
-    earnMoney(GainParserCredits::getInstance()->getCredits(static_cast<float>(getScore())), MONEY_CREDIT);
+    earnMoney(GainParserCredits::getInstance()->getCredits(static_cast<float>(score)), MONEY_CREDIT);
     updateMissionsEndGame();
 
     screens().clearHistory();
     screens().clearQueue();
-    if (getScore() > getBestScore()) {
+    if (score > getBestScore()) {
         screens().queueScreen<ScreenNewRecord>();
-        setBestScore(getScore());
+        setBestScore(score);
         m_saveGame->saveGameData(*this);
     }
     if (m_missions->hasSuccessfulMissions()) {
@@ -171,9 +172,9 @@ void GameManager::settleRun() {
     screens().queueScreen<ScreenHomeScore>();
 }
 
-void GameManager::closeRun() {
+void GameManager::closeRun(int score) {
     GoogleAnalytics::sendAnalyticsResults();
-    OpenGraphs::sendOpenGraphScore(getScore());
+    OpenGraphs::sendOpenGraphScore(score);
     screens().next(false);
     cloud().synchronize();
 }
@@ -221,6 +222,10 @@ bool GameManager::isInitializedInApp() const {
 
 void GameManager::purchasePack(InAppProduct* product) {
     m_store->purchasePack(product);
+}
+
+void GameManager::restorePurchases() {
+    m_store->restorePurchases();
 }
 
 void GameManager::finishPurchasePack(InAppProduct* product, MoneyType type) {

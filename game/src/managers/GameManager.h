@@ -39,21 +39,22 @@ class Mission;
 class MissionManager;
 class Player;
 class PlumeoUserData;
+class Run;
 class SaveGame;
 class Scenery;
 class ShareManager;
 class Vara;
 
-/// The game's one facade: it owns every manager, and all game state is read and changed through it.
-/// A change is saved as it happens. GameManagerRun.cpp holds the operations that concern the run.
-/// Screens, components and views reach it as the singleton; the run's objects, the missions and the save reach it
-/// only through the small interfaces below, which it hands them when it makes them.
+/// The game's one facade: it owns every manager and the run, and all game state is read and changed through it.
+/// A change is saved as it happens. Screens, components and views reach it as the singleton, and the run through it;
+/// the run's objects talk to the run, and reach the game, like the missions and the save, only through the small
+/// interfaces below, which it hands them when it makes them. GameManagerRun.cpp holds what concerns the run: how the
+/// game settles it, and the run's operations that the game still answers by asking the run.
 class GameManager : public Singleton<GameManager>,
                     public ItemHolder,
-                    public FlightContext,
                     public MissionReporter,
-                    public Equipment,
-                    public RunControl,
+                    public Wardrobe,
+                    public RunReport,
                     public MissionContext,
                     public PromotionContext,
                     public SaveRecords {
@@ -78,19 +79,22 @@ public:
 
     // The run.
 
+    /// The run under way, or the next one; its bird exists from the first load.
+    Run& getRun() { return *m_run; }
     /// Puts the bird on the launcher.
     void newGame();
     /// Velocities in points a second. Refused without a life, and while the ghost item is in force.
-    bool launch(float velocityX, float velocityY) override;
+    bool launch(float velocityX, float velocityY);
+    /// The run's frame, then the missions'.
     void update(float dt);
     /// Pays the coins, settles the missions, takes a life and shows the results. A run ends once.
-    void endGame() override;
+    void endGame();
     /// Whether the game screen is displayed.
-    bool isInGame() const { return m_isInGame; }
+    bool isInGame() const;
     void setIsInGame(bool isInGame);
     /// The two ends of the launch drag.
-    void setStartPoint(engine::Point point) override;
-    void setEndPoint(engine::Point point) override;
+    void setStartPoint(engine::Point point);
+    void setEndPoint(engine::Point point);
     /// Shows an advertisement when one is due, then the next queued screen.
     void intertitial();
 
@@ -99,14 +103,14 @@ public:
     int getHeight() const override;
     int getSpeed() const override;
     /// The ground line, in points.
-    float getGroundPosition() const override;
-    bool isBelowGround() const override;
-    bool isLaunched() const override;
+    float getGroundPosition() const;
+    bool isBelowGround() const;
+    bool isLaunched() const;
     /// True before the first run and from the end of each until the next `newGame`.
     bool isGameOver() const;
     /// The obstacle hit in this frame, or null.
-    Collider* getCollider() const override;
-    void destroyCollider() override;
+    Collider* getCollider() const;
+    void destroyCollider();
     const Bag<Collider*>& getColliders() const;
     const Bag<Scenery*>& getSceneries() const;
     Player* getPlayer() const;
@@ -114,15 +118,13 @@ public:
 
     void addPlanToCamera(engine::Node* node, float depth, bool isForeground);
     void addFixedPlanXToCamera(engine::Node* node, float depth);
-    /// The camera holds a plane's node until then.
-    void removePlanFromCamera(const engine::Node* node);
     void resetCamera();
     void clearCamera();
     void repositionDecors(const Bag<Decor*>& decors);
 
     /// What killed the bird in the last run.
-    ColliderType getLastCollider() const override { return m_lastCollider; }
-    void setLastCollider(ColliderType type) override { m_lastCollider = type; }
+    ColliderType getLastCollider() const override;
+    void setLastCollider(ColliderType type);
     /// The best scores of this week and of the week before.
     int getBestScore() const override { return m_bestScore; }
     int getPreviousBestScore() const override { return m_previousBestScore; }
@@ -140,20 +142,20 @@ public:
     void equipVara(ItemShop* item);
     /// Goes back to the default launcher character.
     void removeVara();
-    Vara* getVaraEquiped() const override;
+    Vara* getVaraEquiped() const;
     /// "mars", "1900", or any other name for Earth.
     std::string getWorldEquiped() const;
     /// What the bird wears; null past the end. Unequipping and a cloud pull discard these, so look them up each time.
-    ItemPlumeo* getPlumeoItemEquiped(int index) const override;
-    int getNumberPlumeoItemEquiped() const override;
-    int getNumberPlumeoItemEquipable() const override { return 4; }
-    void applyItemsEffects(float dt) override;
+    ItemPlumeo* getPlumeoItemEquiped(int index) const;
+    int getNumberPlumeoItemEquiped() const;
+    int getNumberPlumeoItemEquipable() const { return kBodySlots; }
+    void applyItemsEffects(float dt);
     void resetAllItemEquiped();
-    void destroyAllItemEquiped() override;
-    /// The flags by which the in-run buttons fire their items. Adding one also lowers it.
-    void addCondition(const std::string& name) override;
+    void destroyAllItemEquiped();
+    /// The flags by which the in-run buttons fire their items. Adding one lowers it.
+    void addCondition(const std::string& name);
     void switchConditionState(const std::string& name);
-    bool getCondition(const std::string& name) override;
+    bool getCondition(const std::string& name);
 
     // Money.
 
@@ -172,6 +174,8 @@ public:
     /// Starts a purchase; the store's answer leads to `finishPurchasePack`.
     void purchasePack(InAppProduct* product);
     void finishPurchasePack(InAppProduct* product, MoneyType type);
+    /// Asks the store for what the account bought before.
+    void restorePurchases();
 
     // Items. They last as long as the process, and a null one is ignored.
 
@@ -206,7 +210,7 @@ public:
     int getExperienceEarned() const;
     int getExperienceNeeded() const;
 
-    bool hasLife() const;
+    bool hasLife() const override;
     int getLives() const;
     /// Seconds until the lives are refilled.
     double getTimeLeft() const;
@@ -274,34 +278,19 @@ public:
     void exit();
 
 private:
-    /// The bird, the launcher character and the managers of the run.
-    struct Run;
-    struct RunDeleter {
-        void operator()(Run* run) const;
-    };
-    using RunPointer = std::unique_ptr<Run, RunDeleter>;
-
-    /// The run's objects borrow the manager, which outlives them.
-    RunPointer createRun();
-    /// The launcher asks it after each shot it tries.
-    void refreshScreen() override;
-    /// Creates the bird, reads the physics and the animations, and links the managers of the run.
-    void loadRun();
-    /// Puts the bird on the ground, hidden, where it waits for the first run.
-    void parkPlayer();
+    void runLaunched() override;
+    void runCalledOff() override;
+    void runEnded(const RunFigures& figures) override;
+    void runChanged() override;
     /// Pays a finished run and queues its result screens.
-    void settleRun();
-    /// Empties the world and rearms the launcher.
-    void clearRun();
+    void settleRun(int score);
     /// Tells the services and shows the first result screen.
-    void closeRun();
+    void closeRun(int score);
     void countLaunch();
     /// Reports each `MissionType`, then checks the missions.
     void reportToMissions(std::initializer_list<const char*> keys);
 
     int m_moneyEarned = 0;
-    ColliderType m_lastCollider = COLLIDER_NONE;
-    bool m_isInGame = false;
     bool m_isFirstGame = false;
     int m_bestScore = 0;
     int m_previousBestScore = 0;
@@ -316,7 +305,8 @@ private:
     std::unique_ptr<LifeManager> m_lives;
     std::unique_ptr<MissionManager> m_missions;
     std::unique_ptr<ShareManager> m_sharing;
-    RunPointer m_run;
+    /// Borrows the manager, which outlives it.
+    std::unique_ptr<Run> m_run;
     /// The cloud connector owns it. Null until the first load.
     SaveGame* m_saveGame = nullptr;
 };

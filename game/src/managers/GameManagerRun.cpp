@@ -1,123 +1,40 @@
-#include <utility>
-
 #include "game/src/data/SaveGame.h"
 #include "game/src/data/items/Consumable.h"
 #include "game/src/data/missions/MissionType.h"
-#include "game/src/factories/AnimationItemFactory.h"
-#include "game/src/gameplay/GameSettings.h"
 #include "game/src/gameplay/Player.h"
+#include "game/src/gameplay/Run.h"
 #include "game/src/gameplay/World.h"
-#include "game/src/gameplay/WorldManager.h"
-#include "game/src/gameplay/backdrop/BackgroundManager.h"
-#include "game/src/gameplay/backdrop/SceneryManager.h"
-#include "game/src/gameplay/camera/CameraManager.h"
-#include "game/src/gameplay/launch/LauncherManager.h"
-#include "game/src/gameplay/launch/Vara.h"
-#include "game/src/gameplay/obstacles/ColliderManager.h"
 #include "game/src/managers/GameManager.h"
 #include "game/src/managers/MissionManager.h"
 #include "game/src/screens/ScreenManager.h"
 #include "game/src/strategies/ItemPlumeo.h"
-#include "game/src/strategies/StrategiesManager.h"
-#include "game/src/utils/Sounds.h"
 
 namespace plumeo {
 
-struct GameManager::Run {
-    explicit Run(GameManager& game)
-        : background(game), colliders(game, game), launcher(game, game), strategies(game), world(game, game, game) {}
+// What the run tells the game.
 
-    /// Null until the first load.
-    engine::Ref<Player> player;
-    Vara vara{nullptr};
-    BackgroundManager background;
-    CameraManager camera;
-    ColliderManager colliders;
-    LauncherManager launcher;
-    SceneryManager sceneries;
-    StrategiesManager strategies;
-    WorldManager world;
-
-    /// A flight ends with the equipment and in the world that it began with: what a cloud pull changes meanwhile
-    /// waits here.
-    std::vector<ItemShop*> itemsToRemove;
-    std::vector<ItemShop*> itemsToAdd;
-};
-
-void GameManager::RunDeleter::operator()(Run* run) const {
-    std::default_delete<Run>()(run);
-}
-
-GameManager::RunPointer GameManager::createRun() {
-    return RunPointer(new Run(*this));
-}
-
-void GameManager::loadRun() {
-    Run& run = *m_run;
-    run.player = engine::make<Player>(*this, *this, *this);
-    GameSettings::getInstance()->load();
-    AnimationItemFactory::registerAllAnimations();
-    run.strategies.load(run.player);
-
-    run.background.loadTarget(run.player);
-    run.camera.loadTarget(run.player);
-    run.colliders.loadTarget(run.player);
-    run.sceneries.loadTarget(run.player);
-    run.world.loadWorld(&run.colliders, run.player);
-}
-
-void GameManager::parkPlayer() {
-    getPlayer()->setPosition({0, getGroundPosition()});
-    getPlayer()->setVisible(false);
-}
-
-// The course of a run.
-
-void GameManager::setIsInGame(bool isInGame) {
-    m_isInGame = isInGame;
-    if (isInGame) return;
-    if (isLaunched()) {
-        // A flight cannot end without its screen, so it is called off.
-        clearRun();
-        m_missions->resetMissionsOneGame();
-        getPlayer()->endGame();
-    }
-    getPlayer()->removeItems();
-}
-
-void GameManager::newGame() {
-    if (isLaunched()) {
-        // A popup covered the flight, which starts over.
-        clearRun();
-        m_missions->resetMissionsOneGame();
-        resetCamera();
-    }
-    m_run->world.setIsOver(false);
-    resetAllItemEquiped();
-    getPlayer()->newGame();
-}
-
-void GameManager::setStartPoint(engine::Point point) {
-    m_run->launcher.setStartPoint(point);
-}
-
-void GameManager::setEndPoint(engine::Point point) {
-    // The game screen still takes touches while it leaves.
-    if (!isGameOver()) m_run->launcher.setEndPoint(point);
-}
-
-bool GameManager::launch(float velocityX, float velocityY) {
-    if (Player::IS_GHOST || !hasLife()) return false;
-
-    Player* player = getPlayer();
-    player->setVelocity({velocityX, velocityY});
-    player->setAnimationState(ANIM_LAUNCH);
-    player->setState(PLAYER_FLYING);
-    if (Player::IS_ELASTIQUE) playSound("elastique");
-    playSound(m_run->vara.getSound());
+void GameManager::runLaunched() {
     updateMissionsLaunch();
     countLaunch();
-    return true;
+}
+
+void GameManager::runCalledOff() {
+    m_missions->resetMissionsOneGame();
+}
+
+void GameManager::runEnded(const RunFigures& figures) {
+    {
+        // Each write waits for the disk, and this frame has a screen to build as well.
+        const SaveGame::Transaction transaction(m_saveGame);
+        settleRun(figures.score);
+        m_run->close();
+        decreaseNumberOfLives();
+    }
+    closeRun(figures.score);
+}
+
+void GameManager::runChanged() {
+    ScreenManager::getInstance()->refresh();
 }
 
 void GameManager::updateMissionsLaunch() {
@@ -125,9 +42,10 @@ void GameManager::updateMissionsLaunch() {
     if (world == World::Mars) updateMission(MissionType::GAMES_WORLD2);
     if (world == World::Year1900) updateMission(MissionType::GAMES_WORLD3);
 
-    if (m_run->vara.isSuperShoot()) {
+    Vara& vara = *getVaraEquiped();
+    if (vara.isSuperShoot()) {
         updateMission(MissionType::USESUPERSHOOT);
-        ItemShop* item = getItem(m_run->vara.getId());
+        ItemShop* item = getItem(vara.getId());
         if (auto* consumable = dynamic_cast<Consumable*>(item)) consumable->use();
         unequipItem(item);
     }
@@ -141,210 +59,176 @@ void GameManager::updateMissionsLaunch() {
     reportToMissions({MissionType::GAMES});
 }
 
-void GameManager::refreshScreen() {
-    ScreenManager::getInstance()->refresh();
-}
-
 void GameManager::update(float dt) {
-    m_run->world.update(dt);
+    m_run->update(dt);
+    // Between flights the figures are those of the last one, which must not count towards a new mission.
     if (isLaunched()) {
-        m_run->colliders.update(dt);
-        m_run->sceneries.update(dt);
-        m_run->camera.update();
-        // Between flights the figures are those of the last one, which must not count towards a new mission.
         updateMissionGame();
     } else {
         checkMissions();
     }
 }
 
+// The run's own operations, which its objects reach directly.
+
+void GameManager::newGame() {
+    m_run->newGame();
+}
+
+bool GameManager::launch(float velocityX, float velocityY) {
+    return m_run->launch(velocityX, velocityY);
+}
+
 void GameManager::endGame() {
-    if (isGameOver()) return;
-    {
-        // Each write waits for the disk, and this frame has a screen to build as well.
-        const SaveGame::Transaction transaction(m_saveGame);
-        settleRun();
-        clearRun();
-        getPlayer()->endGame();
-        decreaseNumberOfLives();
-    }
-    closeRun();
+    m_run->endGame();
 }
 
-void GameManager::clearRun() {
-    m_run->sceneries.reset();
-    m_run->launcher.reset();
-    m_run->world.setIsOver(true);
-    m_run->colliders.reset();
-
-    for (ItemShop* item : std::exchange(m_run->itemsToRemove, {})) removeItem(item);
-    for (ItemShop* item : std::exchange(m_run->itemsToAdd, {})) addItem(item);
+bool GameManager::isInGame() const {
+    return m_run->isInGame();
 }
 
-// Where the run stands.
+void GameManager::setIsInGame(bool isInGame) {
+    m_run->setIsInGame(isInGame);
+}
+
+void GameManager::setStartPoint(engine::Point point) {
+    m_run->setStartPoint(point);
+}
+
+void GameManager::setEndPoint(engine::Point point) {
+    m_run->setEndPoint(point);
+}
 
 int GameManager::getScore() const {
-    return m_run->world.getScore();
+    return m_run->getFigures().score;
 }
 
 int GameManager::getHeight() const {
-    return m_run->world.getHeight();
+    return m_run->getFigures().height;
 }
 
 int GameManager::getSpeed() const {
-    return m_run->world.getSpeed();
+    return m_run->getFigures().speed;
 }
 
 float GameManager::getGroundPosition() const {
-    return m_run->world.getGroundPosition();
+    return m_run->getGroundPosition();
 }
 
 bool GameManager::isBelowGround() const {
-    return m_run->world.isBelowGround();
+    return m_run->isBelowGround();
 }
 
 bool GameManager::isLaunched() const {
-    return m_run->launcher.isLaunched();
+    return m_run->isLaunched();
 }
 
 bool GameManager::isGameOver() const {
-    return m_run->world.isOver();
+    return m_run->isGameOver();
 }
 
 Collider* GameManager::getCollider() const {
-    return m_run->world.getCollider();
+    return m_run->getCollider();
 }
 
 void GameManager::destroyCollider() {
-    m_run->world.destroyCollider();
+    m_run->destroyCollider();
 }
 
 const Bag<Collider*>& GameManager::getColliders() const {
-    return m_run->colliders.getColliders();
+    return m_run->getColliders().getColliders();
 }
 
 const Bag<Scenery*>& GameManager::getSceneries() const {
-    return m_run->sceneries.getSceneries();
+    return m_run->getSceneries().getSceneries();
 }
 
 Player* GameManager::getPlayer() const {
-    return m_run->player;
+    return m_run->getPlayer();
 }
 
-// The camera and the backdrop.
+ColliderType GameManager::getLastCollider() const {
+    return m_run->getLastCollider();
+}
+
+void GameManager::setLastCollider(ColliderType type) {
+    m_run->setLastCollider(type);
+}
 
 void GameManager::addPlanToCamera(engine::Node* node, float depth, bool isForeground) {
-    m_run->camera.addPlan(node, depth, isForeground);
+    m_run->getCamera().addPlan(node, depth, isForeground);
 }
 
 void GameManager::addFixedPlanXToCamera(engine::Node* node, float depth) {
-    m_run->camera.addFixedPlanX(node, depth);
-}
-
-void GameManager::removePlanFromCamera(const engine::Node* node) {
-    m_run->camera.removePlan(node);
+    m_run->getCamera().addFixedPlanX(node, depth);
 }
 
 void GameManager::resetCamera() {
-    m_run->camera.reset();
+    m_run->getCamera().reset();
 }
 
 void GameManager::clearCamera() {
-    m_run->camera.clear();
+    m_run->getCamera().clear();
 }
 
 void GameManager::repositionDecors(const Bag<Decor*>& decors) {
-    m_run->background.repositionDecors(decors);
+    m_run->getBackground().repositionDecors(decors);
 }
 
-// What is equipped.
-
 void GameManager::addItem(ItemShop* item) {
-    const int type = item->getType();
-    if (isLaunched()) {
-        m_run->itemsToAdd.push_back(item);
-    } else if (type <= ItemShop::TYPE_FESSES) {
-        m_run->strategies.addPlumeoItemsEquiped(item);
-        if (m_isInGame && !isGameOver()) getPlayer()->initItems();
-    } else if (type == ItemShop::TYPE_VARA) {
-        equipVara(item);
-    } else if (type == ItemShop::TYPE_WORLD) {
-        m_run->background.equipWorld(item);
-        m_run->colliders.changeToWorld(item->getName());
-        m_run->sceneries.changeToWorld(item->getName());
-    } else {
-        m_run->colliders.addItem(item);
-    }
+    m_run->addItem(item);
 }
 
 void GameManager::removeItem(ItemShop* item) {
-    const int type = item->getType();
-    if (isLaunched()) {
-        if (std::erase(m_run->itemsToAdd, item) == 0) m_run->itemsToRemove.push_back(item);
-    } else if (type <= ItemShop::TYPE_FESSES) {
-        for (int i = 0; i < getNumberPlumeoItemEquiped(); ++i) {
-            if (getPlumeoItemEquiped(i)->getId() == item->getId()) getPlayer()->removeItem(getPlumeoItemEquiped(i));
-        }
-        m_run->strategies.removePlumeoItemsEquiped(item);
-    } else if (type == ItemShop::TYPE_VARA) {
-        removeVara();
-    } else if (type == ItemShop::TYPE_WORLD) {
-        m_run->background.unequipWorld();
-        // A name that is no world's stands for Earth.
-        m_run->colliders.changeToWorld("Pour l'honneur !");
-        m_run->sceneries.changeToWorld("Et la gloire !");
-    } else {
-        m_run->colliders.removeItem(item);
-    }
+    m_run->removeItem(item);
 }
 
 void GameManager::equipVara(ItemShop* item) {
-    if (item->getName() != m_run->vara.getName()) unequipItem(m_run->vara.getId());
-    m_run->vara.change(item);
+    m_run->equipVara(item);
 }
 
 void GameManager::removeVara() {
-    m_run->vara.unequip();
+    m_run->removeVara();
 }
 
 Vara* GameManager::getVaraEquiped() const {
-    return &m_run->vara;
+    return m_run->getVaraEquiped();
 }
 
 std::string GameManager::getWorldEquiped() const {
-    return m_run->background.getWorldEquiped();
+    return m_run->getWorldEquiped();
 }
 
 ItemPlumeo* GameManager::getPlumeoItemEquiped(int index) const {
-    return m_run->strategies.getPlumeoItemEquiped(index);
+    return m_run->getPlumeoItemEquiped(index);
 }
 
 int GameManager::getNumberPlumeoItemEquiped() const {
-    return m_run->strategies.getNumberPlumeoItemEquiped();
+    return m_run->getNumberPlumeoItemEquiped();
 }
 
 void GameManager::applyItemsEffects(float dt) {
-    for (int i = 0; i < getNumberPlumeoItemEquiped(); ++i) getPlumeoItemEquiped(i)->update(dt);
+    m_run->applyItemsEffects(dt);
 }
 
 void GameManager::resetAllItemEquiped() {
-    m_run->strategies.resetAllItemEquiped();
+    m_run->resetAllItemEquiped();
 }
 
 void GameManager::destroyAllItemEquiped() {
-    m_run->strategies.destroyAllItemEquiped();
+    m_run->destroyAllItemEquiped();
 }
 
 void GameManager::addCondition(const std::string& name) {
-    m_run->strategies.addConditionState(name);
+    m_run->lowerCondition(name);
 }
 
 void GameManager::switchConditionState(const std::string& name) {
-    m_run->strategies.switchConditionState(name);
+    m_run->switchConditionState(name);
 }
 
 bool GameManager::getCondition(const std::string& name) {
-    return m_run->strategies.getCondition(name);
+    return m_run->getCondition(name);
 }
 
 }  // namespace plumeo

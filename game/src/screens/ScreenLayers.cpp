@@ -22,7 +22,7 @@ void ScreenLayers::addRegistered(ClassId type, std::string_view name) {
 void ScreenLayers::display() {
     // Said once, when the screen is first seen without it, rather than at every start of the game.
     for (const std::string_view name : std::exchange(m_unregistered, {})) {
-        engine::logError("screen %i lists %.*s, which is not a registered component", getId(),
+        engine::logDebug("screen %i lists %.*s, which is not a registered component", getId(),
                          static_cast<int>(name.size()), name.data());
     }
     if (!m_scene) return;

@@ -17,7 +17,7 @@ constexpr int kDefaultVaraId = 994;
 
 void StrategiesManager::load(Player* player) {
     m_player = player;
-    m_items.reserve(m_equipment.getNumberPlumeoItemEquipable());
+    m_items.reserve(kBodySlots);
 }
 
 void StrategiesManager::reset() {
@@ -34,8 +34,8 @@ void StrategiesManager::addPlumeoItemsEquiped(ItemShop* shopItem) {
     removePlumeoItemsEquiped(shopItem);
 
     const auto rival = std::ranges::find(m_items, shopItem->getType(), &ItemPlumeo::getType);
-    if (rival != m_items.end()) m_equipment.unequipItem((*rival)->getId());
-    m_items.emplace_back(ItemFactory(m_player, m_equipment).create(shopItem->getName()));
+    if (rival != m_items.end()) m_wardrobe.unequipItem((*rival)->getId());
+    m_items.emplace_back(ItemFactory(m_player, m_wardrobe).create(shopItem->getName()));
 }
 
 void StrategiesManager::removePlumeoItemsEquiped(ItemShop* shopItem) {
@@ -58,13 +58,13 @@ void StrategiesManager::resetAllItemEquiped() {
 }
 
 ItemShop* StrategiesManager::getVaraEquiped() {
-    if (!m_vara) m_equipment.equipItem(kDefaultVaraId);
+    if (!m_vara) m_wardrobe.equipItem(kDefaultVaraId);
     return m_vara;
 }
 
 void StrategiesManager::equipVara(ItemShop* vara) {
     if (!vara) return;
-    if (m_vara && m_vara->getId() != vara->getId()) m_equipment.unequipItem(m_vara);
+    if (m_vara && m_vara->getId() != vara->getId()) m_wardrobe.unequipItem(m_vara);
     m_vara = vara;
 }
 

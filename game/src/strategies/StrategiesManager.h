@@ -8,7 +8,7 @@
 
 namespace plumeo {
 
-class Equipment;
+class Wardrobe;
 class ItemPlumeo;
 class ItemShop;
 class Player;
@@ -16,8 +16,8 @@ class Player;
 /// Keeps what the bird wears, one item a slot, and the condition flags by which buttons fire the items.
 class StrategiesManager {
 public:
-    /// Borrows the equipment, which outlives the manager.
-    explicit StrategiesManager(Equipment& equipment) : m_equipment(equipment) {}
+    /// Borrows the wardrobe, which outlives the manager.
+    explicit StrategiesManager(Wardrobe& wardrobe) : m_wardrobe(wardrobe) {}
 
     /// Borrows the bird that the items are made for.
     void load(Player* player);
@@ -26,8 +26,7 @@ public:
 
     bool getCondition(const std::string& name) { return m_conditions[name]; }
     void switchConditionState(const std::string& name) { m_conditions[name] = !m_conditions[name]; }
-    /// Lowers the flag.
-    void addConditionState(const std::string& name) { m_conditions[name] = false; }
+    void lowerCondition(const std::string& name) { m_conditions[name] = false; }
     /// Lowers every flag.
     void reset();
 
@@ -48,7 +47,7 @@ public:
     void unequipVara() { m_vara = nullptr; }
 
 private:
-    Equipment& m_equipment;
+    Wardrobe& m_wardrobe;
     Player* m_player = nullptr;
     std::map<std::string, bool> m_conditions;
     std::vector<engine::Ref<ItemPlumeo>> m_items;

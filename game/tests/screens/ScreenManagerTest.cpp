@@ -108,8 +108,9 @@ TEST_F(ScreenManagerTest, ASwitchWaitsForTheSlowestComponentAndRebuildsTheShared
     EXPECT_EQ(layers(), "Hs");
 }
 
-TEST_F(ScreenManagerTest, AScreenThatListsAnUnregisteredClassNamesItInOneErrorLineWhenFirstShown) {
-    EXPECT_THAT(m_errorLines, testing::IsEmpty()) << "said at the build";
+// A screen may list a component that a build leaves out, as the week's result does, so that is no error.
+TEST_F(ScreenManagerTest, AScreenThatListsAnUnregisteredClassNamesItInOneDebugLineWhenFirstShown) {
+    EXPECT_EQ(countLogLines("Probe<'u'>"), 0) << "said at the build";
     m_screens.startScreen<Shop>();
     m_screens.switchScreen<Home>(true);
     runSeconds(0.6f);
@@ -117,8 +118,9 @@ TEST_F(ScreenManagerTest, AScreenThatListsAnUnregisteredClassNamesItInOneErrorLi
     runSeconds(0.6f);
 
     EXPECT_EQ(layers(), "sb");
-    EXPECT_THAT(m_errorLines,
-                testing::ElementsAre(testing::AllOf(testing::HasSubstr("screen 2"), testing::HasSubstr("Probe<'u'>"))));
+    EXPECT_EQ(countLogLines("screen 2 lists"), 1);
+    EXPECT_EQ(countLogLines("Probe<'u'>"), 1);
+    EXPECT_THAT(m_errorLines, testing::IsEmpty());
 }
 
 TEST_F(ScreenManagerTest, RequestsThatLeadNowhereAreIgnored) {

@@ -11,7 +11,6 @@ namespace plumeo {
 namespace {
 
 using testing::Contains;
-using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Not;
 using testing::UnorderedElementsAre;
@@ -57,13 +56,10 @@ TEST_F(ScreensTest, EachScreenIsShownWholeButTheWeekResultAndEveryComponentButTw
 
         EXPECT_EQ(screens().getCurrentScreenId(), id);
         EXPECT_THAT(engine::getVisibleTexts(), Not(Contains("404 NF")));
-        if (id == ScreenId::WeekResult) {
-            EXPECT_THAT(m_errorLines, ElementsAre("screen 18 lists SpecificWeekTournament, which is not a registered "
-                                                  "component"));
-        } else {
-            EXPECT_THAT(m_errorLines, IsEmpty());
-        }
-        m_errorLines.clear();
+        // The week result lists a podium that this build leaves out, which the debug log names once.
+        EXPECT_EQ(countLogLines("screen 18 lists SpecificWeekTournament, which is not a registered component"),
+                  id < ScreenId::WeekResult ? 0 : 1);
+        EXPECT_THAT(m_errorLines, IsEmpty());
         std::erase_if(neverShown, [](const auto* component) { return component->getLayer() != nullptr; });
     }
     EXPECT_THAT(neverShown,
@@ -73,9 +69,7 @@ TEST_F(ScreensTest, EachScreenIsShownWholeButTheWeekResultAndEveryComponentButTw
 // Screens share components and atlases, so one that leaves may take away what another still needs.
 TEST_F(ScreensTest, AnyScreenCanFollowAnyOtherAndBeLeftWithoutAPictureGoingMissing) {
     game().selectItem(game().getItem(6));
-    // The week result names its missing podium the first time it is shown, as the test above checks; only that once.
     show<ScreenWeekResult>();
-    m_errorLines.clear();
     for (const ClassId& first : kCatalogue) {
         for (const ClassId& second : kCatalogue) {
             show(first);

@@ -12,6 +12,7 @@
 #include "game/src/utils/Dictionaries.h"
 #include "game/src/utils/ResourcesFinder.h"
 #include "game/src/utils/Scaler.h"
+#include "game/tests/support/GameState.h"
 
 namespace plumeo {
 
@@ -54,6 +55,10 @@ BirdTest::BirdTest() {
     m_world.loadWorld(&m_colliders, m_bird);
     scene().addChild(m_bird);
     m_bird->newGame();
+}
+
+BirdTest::~BirdTest() {
+    resetGameState();
 }
 
 void BirdTest::writeConfig(const std::string& name, const std::string& content) const {

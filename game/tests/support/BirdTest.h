@@ -25,7 +25,7 @@ public:
     void destroyCollider() override { m_world.destroyCollider(); }
     void setLastCollider(ColliderType type) override { lastCollider = type; }
     bool getCondition(const std::string& name) override { return m_flags[name]; }
-    void addCondition(const std::string& name) override { m_flags[name] = false; }
+    void lowerCondition(const std::string& name) override { m_flags[name] = false; }
 
     /// As an in-run button does: raises the flag, or lowers it when it is up.
     void press(const std::string& name) { m_flags[name] = !m_flags[name]; }
@@ -48,7 +48,7 @@ public:
 };
 
 /// Items worn by the bird, and no shop behind them.
-class FakeEquipment final : public Equipment {
+class FakeEquipment final : public Equipment, public Wardrobe {
 public:
     ItemPlumeo* getPlumeoItemEquiped(int index) const override;
     int getNumberPlumeoItemEquiped() const override { return static_cast<int>(worn.size()); }
@@ -88,6 +88,7 @@ public:
 class BirdTest : public engine::EngineTest {
 protected:
     BirdTest();
+    ~BirdTest() override;
 
     Player& bird() const { return *m_bird; }
     /// Puts a file of the test's own, such as "items.xml", in the place of the game's.

@@ -17,6 +17,7 @@
 #include "game/src/managers/online/WebServicesManager.h"
 #include "game/src/screens/LayerRepository.h"
 #include "game/src/screens/ScreenManager.h"
+#include "game/src/utils/Scaler.h"
 
 namespace plumeo {
 
@@ -44,6 +45,9 @@ void resetGameState() {
     Player::IS_ELASTIQUE = false;
     GoogleAnalytics::NOMBRE_PARTIES_SESSION = 0;
     GoogleAnalytics::NOMBRE_JOUR_DEPUIS_INSCRIPTION = 0;
+    // The start-up chooses the scales for the view, and a test may choose its own.
+    Scaler::PixelScale = 1;
+    Scaler::Scale = 1;
 }
 
 ProcessStateReset::~ProcessStateReset() {

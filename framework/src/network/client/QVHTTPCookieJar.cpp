@@ -7,11 +7,11 @@
 
 #include <cerrno>
 #include <charconv>
-#include <ctime>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 
+#include "engine/src/core/Clock.h"
 #include "engine/src/files/Files.h"
 
 namespace qv {
@@ -110,7 +110,8 @@ void QVHTTPCookieJar::keepDamagedFileAside() {
 }
 
 void QVHTTPCookieJar::keep(std::vector<std::string> lines) {
-    const std::int64_t now = std::time(nullptr);
+    // By the game's clock, as every date the game keeps, which tests and scripted runs set.
+    const auto now = static_cast<std::int64_t>(engine::wallTime());
     std::erase_if(lines, [now](const std::string& line) { return hasExpired(line, now); });
 
     // A cookie that comes twice keeps its later place; the count and the size then go from the newest back.

@@ -1,7 +1,6 @@
 #include "game/src/components/buttons/ServiceButtons.h"
 
 #include "engine/src/widgets/Menu.h"
-#include "framework/src/network/billing/QVBillingManager.h"
 #include "framework/src/platform/QVNetworkManager.h"
 #include "framework/src/platform/Settings.h"
 #include "framework/src/utils/Strings.h"
@@ -62,7 +61,7 @@ ButtonRestoreApple::ButtonRestoreApple()
                        .handlerName = "restore"}) {}
 
 void ButtonRestoreApple::restore() {
-    qv::QVBillingManager::sharedManager()->restore();
+    GameManager::getInstance()->restorePurchases();
 }
 
 ButtonMedaillonPromo::ButtonMedaillonPromo()

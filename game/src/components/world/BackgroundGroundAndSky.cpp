@@ -4,6 +4,7 @@
 #include "engine/src/scene/Stage.h"
 #include "game/src/components/world/GamesVara.h"
 #include "game/src/factories/BackgroundFactory.h"
+#include "game/src/gameplay/Run.h"
 #include "game/src/gameplay/backdrop/Decor.h"
 #include "game/src/managers/GameManager.h"
 #include "game/src/utils/Dictionaries.h"
@@ -26,8 +27,8 @@ void BackgroundGroundAndSky::unloadCache() {
     if (m_factory) m_factory->unload();
     m_factory = nullptr;
     m_decors.clear();
-    GameManager::getInstance()->removePlanFromCamera(m_decorLayer);
-    GameManager::getInstance()->removePlanFromCamera(m_movingSky);
+    GameManager::getInstance()->getRun().getCamera().removePlan(m_decorLayer);
+    GameManager::getInstance()->getRun().getCamera().removePlan(m_movingSky);
 }
 
 engine::Layer* BackgroundGroundAndSky::create() {

@@ -1,5 +1,6 @@
 #include "game/src/components/world/SpecificLauncherComponent.h"
 
+#include "game/src/gameplay/Run.h"
 #include "game/src/gameplay/launch/LauncherLayer.h"
 #include "game/src/managers/GameManager.h"
 #include "game/src/screens/ScreenManager.h"
@@ -7,7 +8,7 @@
 namespace plumeo {
 
 engine::Layer* SpecificLauncherComponent::create() {
-    return LauncherLayer::create(*GameManager::getInstance());
+    return LauncherLayer::create(GameManager::getInstance()->getRun());
 }
 
 void SpecificLauncherComponent::loadCache() {

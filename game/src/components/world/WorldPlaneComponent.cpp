@@ -1,6 +1,9 @@
 #include "game/src/components/world/WorldPlaneComponent.h"
 
+#include <cstdlib>
+
 #include "engine/src/render/SpriteFrameCache.h"
+#include "game/src/gameplay/Run.h"
 #include "game/src/managers/GameManager.h"
 
 namespace plumeo {
@@ -14,13 +17,15 @@ World equippedWorld() {
 /// Null for Earth, whose pictures are in the atlas that is always loaded.
 const char* atlasOf(World world) {
     switch (world) {
+        case World::Earth:
+            return nullptr;
         case World::Mars:
             return "game_mars.plist";
         case World::Year1900:
             return "game_1900.plist";
-        default:
-            return nullptr;
     }
+    // No default, so that the compiler names this switch when a world is added.
+    std::abort();
 }
 
 }  // namespace
@@ -32,7 +37,7 @@ void WorldPlaneComponent::loadCache() {
 
 void WorldPlaneComponent::unloadCache() {
     unloadWorld(m_world);
-    GameManager::getInstance()->removePlanFromCamera(getLayer());
+    GameManager::getInstance()->getRun().getCamera().removePlan(getLayer());
 }
 
 void WorldPlaneComponent::refresh() {

@@ -10,12 +10,12 @@ void BackgroundManager::repositionDecors(const Bag<Decor*>& decors) const {
 
 void BackgroundManager::equipWorld(ItemShop* item) {
     if (!item) return;
-    if (m_world != item) m_equipment.unequipItem(m_world);
+    if (m_world != item) m_wardrobe.unequipItem(m_world);
     m_world = item;
 }
 
 std::string BackgroundManager::getWorldEquiped() {
-    if (!m_world) m_equipment.equipItem(kDefaultWorldId);
+    if (!m_world) m_wardrobe.equipItem(kDefaultWorldId);
     return m_world ? m_world->getName() : "earth";
 }
 

@@ -15,8 +15,8 @@ class BackgroundManager {
 public:
     static constexpr int kDefaultWorldId = 999;
 
-    /// Borrows the equipment, which outlives the backdrop.
-    explicit BackgroundManager(Equipment& equipment) : m_equipment(equipment) {}
+    /// Borrows the wardrobe, which outlives the backdrop.
+    explicit BackgroundManager(Wardrobe& wardrobe) : m_wardrobe(wardrobe) {}
 
     void loadTarget(const GameObject* target) { m_repositioner.emplace(target); }
     void unloadTarget() { m_repositioner.reset(); }
@@ -30,7 +30,7 @@ public:
     std::string getWorldEquiped();
 
 private:
-    Equipment& m_equipment;
+    Wardrobe& m_wardrobe;
     std::optional<DecorRepositioner> m_repositioner;
     ItemShop* m_world = nullptr;
 };

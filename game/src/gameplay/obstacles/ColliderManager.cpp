@@ -22,9 +22,9 @@ constexpr engine::Rect kProbe = {{3, -109}, {100, 100}};
 
 }  // namespace
 
-ColliderManager::ColliderManager(FlightContext& flight, Equipment& equipment)
+ColliderManager::ColliderManager(FlightContext& flight, Wardrobe& wardrobe)
     : m_flight(flight),
-      m_equipment(equipment),
+      m_wardrobe(wardrobe),
       m_lastSlotX(kClearRoad * engine::viewSize().width),
       m_slotWidth(kSlotWidth * engine::viewSize().width),
       m_spawns({{COLLIDER_NONE, 5, false},
@@ -46,7 +46,7 @@ void ColliderManager::addItem(ItemShop* item) {
 
 void ColliderManager::addSpecificItem(ItemShop*& equipped, ItemShop* item, ColliderType type) {
     if (equipped == item) return;
-    m_equipment.unequipItem(equipped);
+    m_wardrobe.unequipItem(equipped);
     add(type, kSpecificWeight, /*isUnique=*/true);
     equipped = item;
     engine::logDebug("ColliderManager::addSpecificItem() > Done !");

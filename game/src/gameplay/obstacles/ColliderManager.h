@@ -25,7 +25,7 @@ struct ColliderSpawn {
 class ColliderManager {
 public:
     /// Borrows both; they outlive the obstacles.
-    ColliderManager(FlightContext& flight, Equipment& equipment);
+    ColliderManager(FlightContext& flight, Wardrobe& wardrobe);
 
     /// Borrows the target.
     void loadTarget(const GameObject* target) { m_target = target; }
@@ -54,7 +54,7 @@ private:
     void placeCollider(ColliderType type, float x);
 
     FlightContext& m_flight;
-    Equipment& m_equipment;
+    Wardrobe& m_wardrobe;
     /// The x of the last slot that was drawn for.
     float m_lastSlotX;
     float m_slotWidth;

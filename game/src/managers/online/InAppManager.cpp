@@ -80,6 +80,10 @@ void InAppManager::purchasePack(const InAppProduct* product) {
     if (m_isInitialized && product) qv::QVBillingManager::sharedManager()->purchase(product->getId().c_str());
 }
 
+void InAppManager::restorePurchases() {
+    qv::QVBillingManager::sharedManager()->restore();
+}
+
 float InAppManager::calculatePriceOfProduct(const InAppProduct* product) const {
     return static_cast<float>(product->getPrice()) * m_appleRate / m_euroRate * kMicrosPerUnit;
 }

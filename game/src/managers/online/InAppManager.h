@@ -30,6 +30,8 @@ public:
     Bag<InAppProduct*> getDiamondPacks();
     /// Does nothing before the store has answered.
     void purchasePack(const InAppProduct* product);
+    /// Asks the store for what the account bought before; what it gives back comes as purchases.
+    void restorePurchases();
     /// The price converted by the two exchange rates, which follow the product list.
     float calculatePriceOfProduct(const InAppProduct* product) const;
 

@@ -11,7 +11,7 @@ constexpr bool kConsume = false;
 
 bool takeCondition(FlightContext& flight, const std::string& name, bool leaveRaised) {
     if (!flight.getCondition(name)) return false;
-    if (!leaveRaised) flight.addCondition(name);
+    if (!leaveRaised) flight.lowerCondition(name);
     return true;
 }
 

@@ -9,20 +9,20 @@
 
 namespace plumeo {
 
-class Equipment;
+class Wardrobe;
 class ItemPlumeo;
 
 class SEFactory {
 public:
     /// Borrows the equipment, which outlives the factory.
-    explicit SEFactory(const Equipment& equipment) : m_equipment(equipment) {}
+    explicit SEFactory(const Wardrobe& wardrobe) : m_wardrobe(wardrobe) {}
 
     /// Builds the effect of that class name from a child of `SEs`, for an item that has its other strategies already.
     /// Null for an unknown name, and for an effect that cannot work with those strategies.
     std::unique_ptr<SE> get(ItemPlumeo* item, const std::string& name, pugi::xml_node element) const;
 
 private:
-    const Equipment& m_equipment;
+    const Wardrobe& m_wardrobe;
 };
 
 }  // namespace plumeo
