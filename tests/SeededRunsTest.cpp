@@ -66,8 +66,9 @@ std::ostream& operator<<(std::ostream& out, const Recording& recording) {
                << recording.frameCount << "}";
 }
 
-/// The save's "userData", which holds the player's state, but for the visits, which name the local day; the rest
-/// names the device, whose id is drawn anew.
+/// The save's "userData", which holds the player's state, but for the visits, which name the local day, and the
+/// progress stamps, which are drawn at random so that no two devices share one; the rest names the device, whose id is
+/// drawn anew.
 std::string readUserData(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);
     const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
@@ -76,6 +77,7 @@ std::string readUserData(const std::filesystem::path& path) {
     const std::size_t start = text.find('{');
     if (start == std::string::npos || !Json::Reader().parse(text.substr(start), document)) return "";
     document["userData"].removeMember("cohortvisit_data");
+    document["userData"].removeMember("progress");
     return document["userData"].toStyledString();
 }
 
