@@ -151,7 +151,8 @@ void GameManager::countLaunch() {
 
 void GameManager::settleRun() {
     markProgress(m_saveGame);
-    earnMoney(GainParserCredits::getInstance()->getCredits(static_cast<float>(getScore())), MONEY_CREDIT);
+    m_runPay = GainParserCredits::getInstance()->getCredits(static_cast<float>(getScore()));
+    earnMoney(m_runPay, MONEY_CREDIT);
     updateMissionsEndGame();
 
     screens().clearHistory();
