@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/src/input/TouchDispatcher.h"
 #include "engine/src/widgets/Label.h"
 #include "engine/src/widgets/ParticleEmitter.h"
 #include "engine/src/widgets/SwipeTrail.h"
@@ -56,6 +57,54 @@ TEST_F(Widgets, ATableFlingsRecyclesBouncesBackAndTellsTapsFromDrags) {
     EXPECT_GT(table->getUsedCells().front()->getIndex(), 8u);
     EXPECT_LE(rows.cellsMade, 5);
     EXPECT_THAT(rows.tapped, ElementsAre(1));
+}
+
+TEST_F(Widgets, TheWheelGlidesATableAStepANotchWithinTheBoundsAndBounceOfAFling) {
+    Rows rows;
+    auto* table = make<TableView>(Size{300, 350});
+    table->setDataSource(&rows);
+    table->setDelegate(&rows);
+    table->setPosition({100, 0});
+    scene().addChild(table);
+    table->reloadData();
+    const float top = 350 - 5000;
+    const float step = table->getWheelStep().y;
+    ASSERT_NEAR(step, 49.7f, 0.1f);
+    const auto wheel = [](Point at, float notches) { TouchDispatcher::shared().dispatchWheel(at, {0, notches}); };
+
+    // Towards the player shows what is below; notches given before the glide ends add up.
+    wheel({50, 200}, -1);
+    wheel({250, 200}, -1);
+    runFrames();
+    wheel({250, 200}, -2.5f);
+    runSeconds(0.5f);
+    EXPECT_NEAR(table->getContentOffset().y, top + 3.5f * step, 1e-3f);
+    wheel({250, 200}, 3.5f);
+    runSeconds(0.5f);
+    EXPECT_NEAR(table->getContentOffset().y, top, 1e-3f);
+
+    // Past the top it goes no further than a fling may overshoot, and comes back.
+    float lowest = top;
+    for (int frame = 0; frame < 60; ++frame) {
+        if (frame < 10) wheel({250, 200}, 1);
+        runFrames();
+        lowest = std::min(lowest, table->getContentOffset().y);
+    }
+    EXPECT_EQ(lowest, top - 350 * 0.2f);
+    EXPECT_EQ(table->getContentOffset().y, top);
+
+    // A finger on the table holds it, and a table that cannot bounce stops at its ends.
+    table->setBounceable(false);
+    const Touch finger = {.id = 1, .location = {250, 200}};
+    TouchDispatcher::shared().dispatch(TouchPhase::Began, finger);
+    wheel({250, 200}, -1);
+    runSeconds(0.5f);
+    EXPECT_EQ(table->getContentOffset().y, top);
+    TouchDispatcher::shared().dispatch(TouchPhase::Cancelled, finger);
+    wheel({250, 200}, 200);
+    runSeconds(0.5f);
+    EXPECT_EQ(table->getContentOffset().y, top);
+    EXPECT_THAT(rows.tapped, testing::IsEmpty());
 }
 
 TEST_F(Widgets, ABurstStopsByItselfAndCanBeRestarted) {

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "engine/src/scene/Stage.h"
+#include "engine/src/window/Window.h"
 #include "engine/tests/support/EngineTest.h"
 #include "host/src/Play.h"
 #include "tools/drive/src/Script.h"
@@ -134,6 +135,9 @@ TEST_F(GalleryTest, ARealMouseReachesTheViewOfAResizedWindow) {
         "mousemove 310 160 click 1 "
         "mousemove 900 100 click 1 "
         "mousemove 560 100 mousedown 1 mousemove 660 120 mouseup 1 "
+        // Three notches towards the player over the table's second row, each a step of 28.2 points, bring the fourth
+        // there.
+        "mousemove 447 257 click --repeat 3 --delay 20 5 sleep 0.5 click 1 "
         "mousemove 450 160 click 1";
     constexpr float kSecondsBeforeGivingUp = 60;
 
@@ -147,7 +151,15 @@ TEST_F(GalleryTest, ARealMouseReachesTheViewOfAResizedWindow) {
     GalleryApplication gallery(m_events);
     host::play(gallery, m_options);
 
-    EXPECT_THAT(m_events, ElementsAre("crown", "swiped to 800,400", "leave"));
+    EXPECT_THAT(m_events, ElementsAre("crown", "swiped to 800,400", "tapped row 3", "leave"));
+}
+
+TEST_F(GalleryTest, AWindowLargerThanTheDesktopOpensWholeWithinIt) {
+    const VirtualDisplay display;
+    const engine::Window window("Plumeo", {1920, 1200}, engine::Window::Mode::Windowed);
+    EXPECT_EQ(window.getPlacement(), (engine::Rect{{0, 0}, {1280, 800}}));
+    const engine::Window small("Plumeo", {960, 640}, engine::Window::Mode::Windowed);
+    EXPECT_EQ(small.getPlacement().size, (engine::Size{960, 640}));
 }
 
 }  // namespace
