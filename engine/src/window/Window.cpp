@@ -104,9 +104,9 @@ Window::Window(const std::string& title, Size viewSize, Mode mode) : m_video(mod
     SDL_RenderSetLogicalSize(m_device.get(), width, height);
     Renderer::install(std::make_unique<SdlRenderer>(m_device));
     if (mode == Mode::Windowed) {
-        fitIntoDesktop();
+        const bool isShrunk = fitIntoDesktop();
         SDL_ShowWindow(m_window.get());
-        fitIntoDesktop();
+        if (isShrunk) refitOnceFramed();
     }
 }
 
@@ -161,22 +161,37 @@ bool Window::isFullscreen() const {
 void Window::setFullscreen(bool fullscreen) {
     SDL_SetWindowFullscreen(m_window.get(), fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     // A window that opened in fullscreen has the view's size to come back to.
-    if (!fullscreen) fitIntoDesktop();
+    if (!fullscreen && fitIntoDesktop()) refitOnceFramed();
 }
 
-void Window::fitIntoDesktop() {
+bool Window::fitIntoDesktop() {
     SDL_Rect usable;
-    if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(m_window.get()), &usable) != 0) return;
-    // A frame not yet known, or not told, counts as none.
-    WindowFrame frame;
-    if (SDL_GetWindowBordersSize(m_window.get(), &frame.top, &frame.left, &frame.bottom, &frame.right) != 0) {
-        frame = {};
-    }
-    const Rect placement = fitWindow(m_viewSize, toRect(usable), frame);
-    if (placement.size == m_viewSize || placement == getPlacement()) return;
+    if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(m_window.get()), &usable) != 0) return false;
+    const Rect placement = fitWindow(m_viewSize, toRect(usable), getFrame().value_or(WindowFrame{}));
+    if (placement.size == m_viewSize) return false;
 
     SDL_SetWindowSize(m_window.get(), static_cast<int>(placement.size.width), static_cast<int>(placement.size.height));
     SDL_SetWindowPosition(m_window.get(), static_cast<int>(placement.origin.x), static_cast<int>(placement.origin.y));
+    return true;
+}
+
+std::optional<WindowFrame> Window::getFrame() const {
+    WindowFrame frame;
+    const bool isKnown =
+        SDL_GetWindowBordersSize(m_window.get(), &frame.top, &frame.left, &frame.bottom, &frame.right) == 0 &&
+        frame.top + frame.left + frame.bottom + frame.right > 0;
+    return isKnown ? std::optional(frame) : std::nullopt;
+}
+
+void Window::refitOnceFramed() {
+    // Milliseconds of real time.
+    constexpr Uint64 kLongestWait = 500;
+    constexpr Uint32 kPollInterval = 10;
+    for (const Uint64 start = SDL_GetTicks64(); !getFrame() && SDL_GetTicks64() - start < kLongestWait;) {
+        SDL_PumpEvents();
+        SDL_Delay(kPollInterval);
+    }
+    fitIntoDesktop();
 }
 
 Rect Window::getPlacement() const {

@@ -14,6 +14,14 @@ union SDL_Event;
 
 namespace engine {
 
+/// The desktop's pixels that a window's frame takes on each side.
+struct WindowFrame {
+    int top = 0;
+    int left = 0;
+    int bottom = 0;
+    int right = 0;
+};
+
 /// A resizable window that shows a fixed view, letterboxed. While it lives, `Renderer::shared` draws into it.
 /// Escape leaves fullscreen and F11 goes in or out of it; the view stays as it is.
 class Window {
@@ -60,20 +68,17 @@ private:
     std::optional<Event> translate(const SDL_Event& event);
     Point toView(int x, int y) const;
     void setFullscreen(bool fullscreen);
-    void fitIntoDesktop();
+    /// Answers whether the window had to be made smaller than the view.
+    bool fitIntoDesktop();
+    /// Nothing while the window manager has not told it.
+    std::optional<WindowFrame> getFrame() const;
+    /// Fits the window again once the window manager has framed it, which a desktop without one never does.
+    void refitOnceFramed();
 
     VideoSystem m_video;
     Size m_viewSize;
     std::shared_ptr<SDL_Window> m_window;
     std::shared_ptr<SDL_Renderer> m_device;
-};
-
-/// The desktop's pixels that a window's frame takes on each side.
-struct WindowFrame {
-    int top = 0;
-    int left = 0;
-    int bottom = 0;
-    int right = 0;
 };
 
 /// Where a window of `size` stands so that it and its frame fit whole in `usable`: as large as it is when it fits,

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 
 #include <csignal>
+#include <filesystem>
 #include <thread>
 
 #include "engine/src/scene/Stage.h"
@@ -154,12 +155,50 @@ TEST_F(GalleryTest, ARealMouseReachesTheViewOfAResizedWindow) {
     EXPECT_THAT(m_events, ElementsAre("crown", "swiped to 800,400", "tapped row 3", "leave"));
 }
 
+/// A window manager on the display that DISPLAY names, which frames the windows, while it lives.
+class WindowManager {
+public:
+    explicit WindowManager(const std::filesystem::path& folder) {
+        const std::string ready = (folder / "managing").string();
+        const std::string startup = "touch '" + ready + "'";
+        const char* command[] = {"openbox", "--startup", startup.c_str(), nullptr};
+        if (posix_spawnp(&m_process, command[0], nullptr, nullptr, const_cast<char**>(command), environ) != 0) {
+            throw std::runtime_error("cannot start openbox");
+        }
+        // Seconds of real time; a readiness wait, not a measure.
+        constexpr int kLongestStart = 60;
+        for (int tenths = 0; !std::filesystem::exists(ready) && tenths < kLongestStart * 10; ++tenths) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+    }
+    ~WindowManager() {
+        kill(m_process, SIGTERM);
+        waitpid(m_process, nullptr, 0);
+    }
+
+private:
+    pid_t m_process = 0;
+};
+
 TEST_F(GalleryTest, AWindowLargerThanTheDesktopOpensWholeWithinIt) {
+    const engine::Rect desktop = {{0, 0}, {1280, 800}};
     const VirtualDisplay display;
+    {
+        const engine::Window window("Plumeo", {1920, 1200}, engine::Window::Mode::Windowed);
+        EXPECT_EQ(window.getPlacement(), desktop);
+        const engine::Window small("Plumeo", {960, 640}, engine::Window::Mode::Windowed);
+        EXPECT_EQ(small.getPlacement().size, (engine::Size{960, 640}));
+    }
+
+    // Framed, it leaves room for its title bar, and keeps the view's proportions.
+    const WindowManager manager(m_folder);
     const engine::Window window("Plumeo", {1920, 1200}, engine::Window::Mode::Windowed);
-    EXPECT_EQ(window.getPlacement(), (engine::Rect{{0, 0}, {1280, 800}}));
-    const engine::Window small("Plumeo", {960, 640}, engine::Window::Mode::Windowed);
-    EXPECT_EQ(small.getPlacement().size, (engine::Size{960, 640}));
+    const engine::Rect placement = window.getPlacement();
+    EXPECT_GT(placement.minY(), desktop.minY());
+    EXPECT_LT(placement.maxY(), desktop.maxY());
+    EXPECT_GE(placement.minX(), desktop.minX());
+    EXPECT_LE(placement.maxX(), desktop.maxX());
+    EXPECT_NEAR(placement.size.width / placement.size.height, 1.6, 0.002);
 }
 
 }  // namespace
