@@ -72,7 +72,8 @@ private:
     bool fitIntoDesktop();
     /// Nothing while the window manager has not told it.
     std::optional<WindowFrame> getFrame() const;
-    /// Fits the window again once the window manager has framed it, which a desktop without one never does.
+    /// Waits up to half a second for the window manager to frame the window, as a desktop without one never does,
+    /// then fits it again.
     void refitOnceFramed();
 
     VideoSystem m_video;
