@@ -59,6 +59,14 @@ void TouchDispatcher::dispatch(TouchPhase phase, std::span<const Touch> touches)
     }
 }
 
+void TouchDispatcher::dispatchWheel(Point location, Point notches) {
+    const Listeners listeners = m_listeners;
+    for (const auto& listener : listeners) {
+        const Ref<Layer> layer = listener->layer;
+        if (layer && layer->getTouchMode() != TouchMode::AllAtOnce && layer->onWheel(location, notches)) return;
+    }
+}
+
 bool TouchDispatcher::offer(const Listeners& listeners, TouchPhase phase, const Touch& touch) {
     return std::ranges::any_of(listeners, [&](const auto& listener) {
         const Ref<Layer> layer = listener->layer;

@@ -18,6 +18,8 @@ public:
 
     void dispatch(TouchPhase phase, std::span<const Touch> touches);
     void dispatch(TouchPhase phase, const Touch& touch) { dispatch(phase, {&touch, 1}); }
+    /// Offers a turn of the mouse wheel to the targeted layers, in the order of touches, until one takes it.
+    void dispatchWheel(Point location, Point notches);
 
 private:
     friend class Layer;

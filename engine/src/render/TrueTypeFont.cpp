@@ -71,28 +71,33 @@ float TrueTypeFont::getLineHeight() const {
     return static_cast<float>(TTF_FontHeight(m_font));
 }
 
-Picture TrueTypeFont::render(const std::vector<std::string>& lines, TextAlignment alignment) const {
+Picture TrueTypeFont::render(const std::vector<std::string>& lines, TextAlignment alignment, int outline) const {
     const int lineHeight = TTF_FontHeight(m_font);
+    const int margin = std::clamp(outline, 0, lineHeight);
     float width = 0;
     for (const std::string& line : lines) width = std::max(width, measure(line));
     // White under the transparent pixels too, or filtering would give the letters a dark fringe.
-    Picture picture(std::min(static_cast<int>(width), Picture::kMaxSide),
-                    std::min(static_cast<int>(lines.size()) * lineHeight, Picture::kMaxSide), withAlpha(kWhite, 0));
+    Picture picture(std::min(static_cast<int>(width) + 2 * margin, Picture::kMaxSide),
+                    std::min(static_cast<int>(lines.size()) * lineHeight + 2 * margin, Picture::kMaxSide),
+                    withAlpha(kWhite, 0));
 
-    for (int index = 0, top = 0; top < picture.getHeight(); ++index, top += lineHeight) {
+    TTF_SetFontOutline(m_font, margin);
+    for (int index = 0, top = 0; index < std::ssize(lines) && top < picture.getHeight(); ++index, top += lineHeight) {
         // From black to white, a shaded rendering's palette index is the coverage itself.
         const Surface coverage(
             TTF_RenderUTF8_Shaded(m_font, sanitize(lines[index]).c_str(), {255, 255, 255, 255}, {0, 0, 0, 255}));
         if (!coverage) continue;
         const int columns = std::min(coverage->w, picture.getWidth());
-        const int rows = std::min({coverage->h, lineHeight, picture.getHeight() - top});
+        const int rows = std::min({coverage->h, lineHeight + 2 * margin, picture.getHeight() - top});
         const int left = static_cast<int>(alignedOffset(alignment, static_cast<float>(picture.getWidth() - columns)));
         for (int y = 0; y < rows; ++y) {
             const auto* source = static_cast<const uint8_t*>(coverage->pixels) + y * coverage->pitch;
             ColorA* target = &picture.at(left, top + y);
-            for (int x = 0; x < columns; ++x) target[x].a = source[x];
+            // The outlines of neighbouring lines overlap.
+            for (int x = 0; x < columns; ++x) target[x].a = std::max(target[x].a, source[x]);
         }
     }
+    TTF_SetFontOutline(m_font, 0);
     return picture;
 }
 

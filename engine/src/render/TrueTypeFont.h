@@ -25,8 +25,9 @@ public:
     float measure(std::string_view line) const;
     float getLineHeight() const;
     /// White on transparent, as wide as the widest line and `getLineHeight` tall for each line. Empty when there is
-    /// nothing to draw.
-    Picture render(const std::vector<std::string>& lines, TextAlignment alignment) const;
+    /// nothing to draw. With an `outline`, the letters are widened by that many pixels on every side, and so is the
+    /// picture: drawn under the plain one, shifted by the outline, it rings it.
+    Picture render(const std::vector<std::string>& lines, TextAlignment alignment, int outline = 0) const;
 
 private:
     explicit TrueTypeFont(_TTF_Font* font) : m_font(font) {}

@@ -36,6 +36,9 @@ public:
     virtual void onTouchEnded(const Touch&) {}
     /// Also called for a claimed touch when the layer stops listening.
     virtual void onTouchCancelled(const Touch&) {}
+    /// Answers whether the layer takes a turn of the mouse wheel over `location`, which then reaches nobody else.
+    /// `notches` are positive to the right and away from the player, and may be fractions.
+    virtual bool onWheel(Point /*location*/, Point /*notches*/) { return false; }
 
     virtual void onTouchesBegan(std::span<const Touch>) {}
     virtual void onTouchesMoved(std::span<const Touch>) {}

@@ -77,8 +77,15 @@ void Label::setDimensions(Size dimensions) {
     layOut();
 }
 
+void Label::setOutline(Color color, float width) {
+    m_outlineColor = color;
+    m_outlineWidth = width;
+    layOut();
+}
+
 void Label::layOut() {
     m_texture = nullptr;
+    m_outlineTexture = nullptr;
     m_sharpness = 0;
 
     const auto overflows = [this](Size block) {
@@ -109,6 +116,9 @@ void Label::rasterise(float sharpness) {
     m_sharpness = sharpness;
     const TrueTypeFont* font = TrueTypeFont::get(m_fontName, m_fittedFontSize * sharpness);
     m_texture = font ? Texture::create(font->render(m_lines, getAlignment())) : nullptr;
+    const int outline = static_cast<int>(std::lround(m_outlineWidth * sharpness));
+    m_outlineTexture =
+        m_texture && outline > 0 ? Texture::create(font->render(m_lines, getAlignment(), outline)) : nullptr;
 }
 
 void Label::draw(const DrawState& state) {
@@ -128,7 +138,14 @@ void Label::draw(const DrawState& state) {
     Transform toView = state.toView;
     const Point inView = toView.apply(corner);
     toView.origin = {std::round(inView.x), std::round(inView.y)};
-    drawTextureRect(toView, {{}, size}, *m_texture, {{}, m_texture->getSize()}, getTint(state));
+    const ColorA tint = getTint(state);
+    if (m_outlineTexture) {
+        const Size ringed = m_outlineTexture->getSize() * (1 / m_sharpness);
+        const Point margin = {(ringed.width - size.width) / 2, (ringed.height - size.height) / 2};
+        drawTextureRect(toView, {{-margin.x, -margin.y}, ringed}, *m_outlineTexture, {{}, m_outlineTexture->getSize()},
+                        withAlpha(m_outlineColor, tint.a));
+    }
+    drawTextureRect(toView, {{}, size}, *m_texture, {{}, m_texture->getSize()}, tint);
 }
 
 }  // namespace engine

@@ -45,6 +45,9 @@ public:
     /// A text that would overflow the box is set in a smaller size.
     void setDimensions(Size dimensions);
     void setVerticalAlignment(VerticalAlignment alignment) { m_verticalAlignment = alignment; }
+    /// Rings the letters with `color`, `width` points wide, which may reach that far out of the content size; the
+    /// label's opacity applies to it too. A width of 0 takes it away.
+    void setOutline(Color color, float width);
     const std::vector<std::string>& getLines() const { return m_lines; }
 
 protected:
@@ -67,6 +70,10 @@ private:
     Ref<Texture> m_texture;
     /// Texture pixels to a point; 0 while there is no texture.
     float m_sharpness = 0;
+    Color m_outlineColor;
+    /// Points.
+    float m_outlineWidth = 0;
+    Ref<Texture> m_outlineTexture;
 };
 
 }  // namespace engine

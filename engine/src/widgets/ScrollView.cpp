@@ -1,6 +1,7 @@
 #include "engine/src/widgets/ScrollView.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/src/core/Clock.h"
 
@@ -50,14 +51,24 @@ Point ScrollView::getContentOffset() const {
 }
 
 void ScrollView::setContentOffset(Point offset, bool animated) {
-    unschedule(kGlideTask);
-    if (!animated) return moveContainer(offset);
+    m_wheelTarget.reset();
+    if (animated) return glide(offset, {});
 
-    schedule(kGlideTask, [this, from = getContentOffset(), offset, elapsed = 0.f](float dt) mutable {
+    unschedule(kGlideTask);
+    moveContainer(offset);
+}
+
+void ScrollView::glide(Point offset, std::function<void()> onArrival) {
+    unschedule(kGlideTask);
+    schedule(kGlideTask, [this, from = getContentOffset(), offset, onArrival = std::move(onArrival),
+                          elapsed = 0.f](float dt) mutable {
         elapsed += dt;
-        const bool isOver = elapsed >= kGlideSeconds;
-        if (isOver) unschedule(kGlideTask);
-        moveContainer(isOver ? offset : from + (offset - from) * (elapsed / kGlideSeconds));
+        if (elapsed < kGlideSeconds) return moveContainer(from + (offset - from) * (elapsed / kGlideSeconds));
+
+        const std::function<void()> then = std::move(onArrival);
+        unschedule(kGlideTask);
+        moveContainer(offset);
+        if (then) then();
     });
 }
 
@@ -97,6 +108,7 @@ bool ScrollView::onTouchBegan(const Touch& touch) {
     m_touchIds.push_back(touch.id);
     if (m_touchIds.size() == 1) {
         unschedule(kGlideTask);
+        m_wheelTarget.reset();
         m_touchPoint = toNodeSpace(touch.location);
         m_scrollDistance = {};
         m_isDragging = true;
@@ -131,6 +143,33 @@ void ScrollView::onTouchEnded(const Touch& touch) {
 
     if (monotonicTime() - m_lastMoveTime > kRestSeconds) m_scrollDistance = {};
     schedule(kDecelerationTask, [this](float dt) { decelerate(dt); });
+}
+
+bool ScrollView::onWheel(Point location, Point notches) {
+    if (!isTouchedAt(location)) return false;
+    // A finger on the list holds it.
+    if (!m_touchIds.empty()) return true;
+
+    // Away from the player shows what is above, as a finger pulling down would.
+    const Point pace = getWheelStep();
+    Point step = {-notches.x * pace.x, -notches.y * pace.y};
+    // A list that runs sideways turns with the wheel's usual direction too.
+    if (m_direction == ScrollDirection::Horizontal) step = {(notches.y - notches.x) * pace.x, 0};
+    if (m_direction == ScrollDirection::Vertical) step.x = 0;
+
+    unschedule(kDecelerationTask);
+    const Point target = clampOffset(m_wheelTarget.value_or(getContentOffset()) + step, getMinInset(), getMaxInset());
+    m_wheelTarget = target;
+    glide(target, [this] {
+        m_wheelTarget.reset();
+        returnIntoRange();
+    });
+    return true;
+}
+
+Point ScrollView::getWheelStep() const {
+    constexpr float kExponent = 2.f / 3;
+    return {std::pow(getViewSize().width, kExponent), std::pow(getViewSize().height, kExponent)};
 }
 
 void ScrollView::onTouchCancelled(const Touch& touch) {

@@ -16,7 +16,8 @@ public:
 
 enum class ScrollDirection { Horizontal, Vertical, Both };
 
-/// A clipped window onto a container that can be dragged and flung. Content goes into `getContainer()`.
+/// A clipped window onto a container that can be dragged and flung, or scrolled with the mouse wheel. Content goes
+/// into `getContainer()`.
 class ScrollView : public Layer {
 public:
     /// What is left of the scroll distance after each frame of a fling.
@@ -53,6 +54,10 @@ public:
     void onTouchMoved(const Touch& touch) override;
     void onTouchEnded(const Touch& touch) override;
     void onTouchCancelled(const Touch& touch) override;
+    /// Glides the container a step a notch, as far past an end as a fling may go, and back into range when it stops.
+    bool onWheel(Point location, Point notches) override;
+    /// Points a notch: the visible extent to the power of two thirds, as toolkits on the desktop scroll.
+    Point getWheelStep() const;
 
 protected:
     /// One frame of a fling; scheduled when a drag ends, it unschedules itself.
@@ -67,6 +72,7 @@ protected:
 
 private:
     void moveContainer(Point offset);
+    void glide(Point offset, std::function<void()> onArrival);
     /// Answers whether it was the last.
     bool forgetTouch(const Touch& touch);
     Point getBounceMargin() const;
@@ -84,6 +90,8 @@ private:
     double m_lastMoveTime = 0;
     bool m_isDragging = false;
     bool m_isTouchMoved = false;
+    /// Where the wheel's glide ends, while it lasts.
+    std::optional<Point> m_wheelTarget;
 };
 
 }  // namespace engine

@@ -59,6 +59,10 @@ void FrameLoop::handle(const Window::TouchEvent& event) {
     TouchDispatcher::shared().dispatch(event.phase, event.touch);
 }
 
+void FrameLoop::handle(const Window::WheelEvent& event) {
+    if (!m_isInBackground) TouchDispatcher::shared().dispatchWheel(event.location, event.notches);
+}
+
 void FrameLoop::setInBackground(bool inBackground) {
     if (std::exchange(m_isInBackground, inBackground) == inBackground) return;
     Audio::shared().setSuspended(inBackground);

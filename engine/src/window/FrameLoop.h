@@ -21,6 +21,7 @@ private:
     void handleEvents();
     void handle(Window::Change change);
     void handle(const Window::TouchEvent& event);
+    void handle(const Window::WheelEvent& event);
     void setInBackground(bool inBackground);
 
     Window& m_window;

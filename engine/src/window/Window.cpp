@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/src/files/MutedStderr.h"
@@ -35,6 +37,11 @@ struct DriverLoading {
     throw std::runtime_error(what + ": " + SDL_GetError());
 }
 
+Rect toRect(const SDL_Rect& area) {
+    return {{static_cast<float>(area.x), static_cast<float>(area.y)},
+            {static_cast<float>(area.w), static_cast<float>(area.h)}};
+}
+
 bool shouldWaitForDisplay(SDL_Window* window) {
     SDL_DisplayMode display;
     return SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window), &display) == 0 &&
@@ -65,11 +72,23 @@ Window::VideoSystem::~VideoSystem() {
     }
 }
 
+Rect fitWindow(Size size, Rect usable, WindowFrame frame) {
+    const Size room = {usable.size.width - static_cast<float>(frame.left + frame.right),
+                       usable.size.height - static_cast<float>(frame.top + frame.bottom)};
+    const float share = std::min({1.f, room.width / size.width, room.height / size.height});
+    const Size fitted = {std::round(size.width * share), std::round(size.height * share)};
+    return {{usable.origin.x + static_cast<float>(frame.left) + std::floor((room.width - fitted.width) / 2),
+             usable.origin.y + static_cast<float>(frame.top) + std::floor((room.height - fitted.height) / 2)},
+            fitted};
+}
+
 Window::Window(const std::string& title, Size viewSize, Mode mode) : m_video(mode), m_viewSize(viewSize) {
     const int width = static_cast<int>(viewSize.width);
     const int height = static_cast<int>(viewSize.height);
+    // A window is fitted before it shows, and again once its frame is known.
     const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
-                         (mode == Mode::Fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+                         (mode == Mode::Fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) |
+                         (mode == Mode::Windowed ? SDL_WINDOW_HIDDEN : 0);
     {
         const DriverLoading loading;
         m_window.reset(
@@ -84,6 +103,11 @@ Window::Window(const std::string& title, Size viewSize, Mode mode) : m_video(mod
     // From here on SDL letterboxes what is drawn, and reports the mouse in view points.
     SDL_RenderSetLogicalSize(m_device.get(), width, height);
     Renderer::install(std::make_unique<SdlRenderer>(m_device));
+    if (mode == Mode::Windowed) {
+        const bool isShrunk = fitIntoDesktop();
+        SDL_ShowWindow(m_window.get());
+        if (isShrunk) refitOnceFramed();
+    }
 }
 
 Window::~Window() {
@@ -113,8 +137,68 @@ std::optional<Window::Event> Window::translate(const SDL_Event& event) {
                               {.location = toView(event.button.x, event.button.y)}};
         case SDL_MOUSEMOTION:
             return TouchEvent{TouchPhase::Moved, {.location = toView(event.motion.x, event.motion.y)}};
+        case SDL_MOUSEWHEEL: {
+            // Unlike the buttons' and the motion's, the wheel's position is in the window's pixels.
+            float x = 0;
+            float y = 0;
+            SDL_RenderWindowToLogical(m_device.get(), event.wheel.mouseX, event.wheel.mouseY, &x, &y);
+            const float sign = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.f : 1.f;
+            return WheelEvent{{x, m_viewSize.height - y}, {sign * event.wheel.preciseX, sign * event.wheel.preciseY}};
+        }
+        case SDL_KEYDOWN:
+            if (event.key.repeat) break;
+            if (event.key.keysym.sym == SDLK_F11) setFullscreen(!isFullscreen());
+            if (event.key.keysym.sym == SDLK_ESCAPE && isFullscreen()) setFullscreen(false);
+            break;
     }
     return std::nullopt;
+}
+
+bool Window::isFullscreen() const {
+    return (SDL_GetWindowFlags(m_window.get()) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void Window::setFullscreen(bool fullscreen) {
+    SDL_SetWindowFullscreen(m_window.get(), fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    // A window that opened in fullscreen has the view's size to come back to.
+    if (!fullscreen && fitIntoDesktop()) refitOnceFramed();
+}
+
+bool Window::fitIntoDesktop() {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(m_window.get()), &usable) != 0) return false;
+    const Rect placement = fitWindow(m_viewSize, toRect(usable), getFrame().value_or(WindowFrame{}));
+    if (placement.size == m_viewSize) return false;
+
+    SDL_SetWindowSize(m_window.get(), static_cast<int>(placement.size.width), static_cast<int>(placement.size.height));
+    SDL_SetWindowPosition(m_window.get(), static_cast<int>(placement.origin.x), static_cast<int>(placement.origin.y));
+    return true;
+}
+
+std::optional<WindowFrame> Window::getFrame() const {
+    WindowFrame frame;
+    const bool isKnown =
+        SDL_GetWindowBordersSize(m_window.get(), &frame.top, &frame.left, &frame.bottom, &frame.right) == 0 &&
+        frame.top + frame.left + frame.bottom + frame.right > 0;
+    return isKnown ? std::optional(frame) : std::nullopt;
+}
+
+void Window::refitOnceFramed() {
+    // Milliseconds of real time.
+    constexpr Uint64 kLongestWait = 500;
+    constexpr Uint32 kPollInterval = 10;
+    for (const Uint64 start = SDL_GetTicks64(); !getFrame() && SDL_GetTicks64() - start < kLongestWait;) {
+        SDL_PumpEvents();
+        SDL_Delay(kPollInterval);
+    }
+    fitIntoDesktop();
+}
+
+Rect Window::getPlacement() const {
+    SDL_Rect area;
+    SDL_GetWindowPosition(m_window.get(), &area.x, &area.y);
+    SDL_GetWindowSize(m_window.get(), &area.w, &area.h);
+    return toRect(area);
 }
 
 Point Window::toView(int x, int y) const {

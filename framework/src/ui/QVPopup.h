@@ -37,6 +37,8 @@ public:
 
     void onEnter() override;
     bool onTouchBegan(const engine::Touch& touch) override;
+    /// Over the popup, the wheel scrolls nothing beneath it.
+    bool onWheel(engine::Point location, engine::Point) override { return onTouchBegan({.location = location}); }
 
 private:
     QVPopupProtocol* m_delegate = nullptr;

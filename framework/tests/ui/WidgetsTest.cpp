@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/src/files/Files.h"
+#include "engine/src/input/TouchDispatcher.h"
 #include "engine/src/scene/ColorLayer.h"
 #include "engine/src/scene/Sprite.h"
 #include "framework/src/ui/QVCheckBox.h"
@@ -92,13 +93,25 @@ TEST_F(Widgets, PagesTurnRoundAndTheIndicatorsFollow) {
     EXPECT_THAT(m_errorLines, ElementsAre());
 }
 
-TEST_F(Widgets, APopupShieldsWhatLiesUnderItButNotItsOwnButton) {
+TEST_F(Widgets, APopupShieldsWhatLiesUnderItFromTapsAndTheWheelButNotItsOwnButton) {
     scene().addChild(make<engine::Menu>(makeItem({960, 640}, [this](Node*) { m_events.push_back("behind"); })));
+    auto* list = make<engine::ScrollView>(engine::Size{960, 640});
+    list->setContentSize({960, 2000});
+    list->setDirection(engine::ScrollDirection::Vertical);
+    list->setContentOffset(list->getMinContainerOffset());
+    scene().addChild(list);
+    const float top = list->getContentOffset().y;
     const auto popup = openPopup();
     tap({450, 350});
+    engine::TouchDispatcher::shared().dispatchWheel({450, 350}, {0, -1});
+    runSeconds(0.5f);
     EXPECT_THAT(m_events, ElementsAre());
+    EXPECT_EQ(list->getContentOffset().y, top);
     tap({350, 350});
+    engine::TouchDispatcher::shared().dispatchWheel({350, 350}, {0, -1});
+    runSeconds(0.5f);
     EXPECT_THAT(m_events, ElementsAre("behind"));
+    EXPECT_GT(list->getContentOffset().y, top);
     tap({580, 480});
     EXPECT_EQ(popup->getParent(), nullptr);
 }

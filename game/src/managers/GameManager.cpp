@@ -152,7 +152,8 @@ void GameManager::countLaunch() {
 
 void GameManager::settleRun(int score) {
     markProgress(m_saveGame);
-    earnMoney(GainParserCredits::getInstance()->getCredits(static_cast<float>(score)), MONEY_CREDIT);
+    m_runPay = GainParserCredits::getInstance()->getCredits(static_cast<float>(score));
+    earnMoney(m_runPay, MONEY_CREDIT);
     updateMissionsEndGame();
 
     screens().clearHistory();

@@ -164,8 +164,10 @@ public:
     void earnMoney(int amount, MoneyType type);
     /// Takes nothing when the player cannot pay, so ask `canBuy` first.
     void buy(int amount, MoneyType type);
-    /// The last credit of coins; after a run, what the run paid.
+    /// The last credit of coins; after a run, what the run paid, until a gift or a pack pays more.
     int getMoneyEarned() const override { return m_moneyEarned; }
+    /// The coins that the last finished run paid, whatever was credited since.
+    int getRunPay() const { return m_runPay; }
 
     /// In the order of their ids. Until the store has answered they are empty, and asking wakes the store.
     Bag<InAppProduct*> getCoinPacks();
@@ -291,6 +293,7 @@ private:
     void reportToMissions(std::initializer_list<const char*> keys);
 
     int m_moneyEarned = 0;
+    int m_runPay = 0;
     bool m_isFirstGame = false;
     int m_bestScore = 0;
     int m_previousBestScore = 0;

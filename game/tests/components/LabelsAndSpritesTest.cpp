@@ -8,6 +8,7 @@
 #include "game/src/components/sprites/Sprites.h"
 #include "game/src/components/world/BackgroundGroundAndSky.h"
 #include "game/src/components/world/GamesVara.h"
+#include "game/src/data/money/GainParserCredits.h"
 #include "game/tests/components/ComponentTest.h"
 
 namespace plumeo {
@@ -38,9 +39,19 @@ TEST_F(LabelsTest, TheCountersFollowTheFlightAndTheHomeScreenShowsItsResult) {
     ASSERT_TRUE(runUntilScreen(ScreenId::NewRecord, 20000));
     const std::string distance = std::to_string(game().getScore());
     EXPECT_TRUE(showsText(distance + " m"));
+    const int pay = GainParserCredits::getInstance()->getCredits(static_cast<float>(game().getScore()));
+    ASSERT_GT(pay, 0);
+    ASSERT_EQ(game().getMoneyEarned(), pay);
     show<ScreenHomeScore>();
-    EXPECT_THAT(engine::getVisibleTexts(),
-                IsSupersetOf({distance + "m", "+ " + std::to_string(game().getMoneyEarned())}));
+    EXPECT_THAT(engine::getVisibleTexts(), IsSupersetOf({distance + "m", "+ " + std::to_string(pay)}));
+
+    // The gift of a first login, paid while the result is shown, is no part of what the run paid.
+    game().payFirstConnectionGift();
+    ASSERT_NE(game().getMoneyEarned(), pay);
+    show<ScreenNewRecord>();
+    show<ScreenHomeScore>();
+    screens().refresh();
+    EXPECT_THAT(engine::getVisibleTexts(), IsSupersetOf({distance + "m", "+ " + std::to_string(pay)}));
 }
 
 TEST_F(LabelsTest, TheLogoFadesInInTheDevicesLanguageAndHoldsTheSwitchWhileItFadesOut) {

@@ -3,9 +3,11 @@
 #include <sys/wait.h>
 
 #include <csignal>
+#include <filesystem>
 #include <thread>
 
 #include "engine/src/scene/Stage.h"
+#include "engine/src/window/Window.h"
 #include "engine/tests/support/EngineTest.h"
 #include "host/src/Play.h"
 #include "tools/drive/src/Script.h"
@@ -134,6 +136,9 @@ TEST_F(GalleryTest, ARealMouseReachesTheViewOfAResizedWindow) {
         "mousemove 310 160 click 1 "
         "mousemove 900 100 click 1 "
         "mousemove 560 100 mousedown 1 mousemove 660 120 mouseup 1 "
+        // Three notches towards the player over the table's second row, each a step of 28.2 points, bring the fourth
+        // there.
+        "mousemove 447 257 click --repeat 3 --delay 20 5 sleep 0.5 click 1 "
         "mousemove 450 160 click 1";
     constexpr float kSecondsBeforeGivingUp = 60;
 
@@ -147,7 +152,53 @@ TEST_F(GalleryTest, ARealMouseReachesTheViewOfAResizedWindow) {
     GalleryApplication gallery(m_events);
     host::play(gallery, m_options);
 
-    EXPECT_THAT(m_events, ElementsAre("crown", "swiped to 800,400", "leave"));
+    EXPECT_THAT(m_events, ElementsAre("crown", "swiped to 800,400", "tapped row 3", "leave"));
+}
+
+/// A window manager on the display that DISPLAY names, which frames the windows, while it lives.
+class WindowManager {
+public:
+    explicit WindowManager(const std::filesystem::path& folder) {
+        const std::string ready = (folder / "managing").string();
+        const std::string startup = "touch '" + ready + "'";
+        const char* command[] = {"openbox", "--startup", startup.c_str(), nullptr};
+        if (posix_spawnp(&m_process, command[0], nullptr, nullptr, const_cast<char**>(command), environ) != 0) {
+            throw std::runtime_error("cannot start openbox");
+        }
+        // Seconds of real time; a readiness wait, not a measure.
+        constexpr int kLongestStart = 60;
+        for (int tenths = 0; !std::filesystem::exists(ready) && tenths < kLongestStart * 10; ++tenths) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+    }
+    ~WindowManager() {
+        kill(m_process, SIGTERM);
+        waitpid(m_process, nullptr, 0);
+    }
+
+private:
+    pid_t m_process = 0;
+};
+
+TEST_F(GalleryTest, AWindowLargerThanTheDesktopOpensWholeWithinIt) {
+    const engine::Rect desktop = {{0, 0}, {1280, 800}};
+    const VirtualDisplay display;
+    {
+        const engine::Window window("Plumeo", {1920, 1200}, engine::Window::Mode::Windowed);
+        EXPECT_EQ(window.getPlacement(), desktop);
+        const engine::Window small("Plumeo", {960, 640}, engine::Window::Mode::Windowed);
+        EXPECT_EQ(small.getPlacement().size, (engine::Size{960, 640}));
+    }
+
+    // Framed, it leaves room for its title bar, and keeps the view's proportions.
+    const WindowManager manager(m_folder);
+    const engine::Window window("Plumeo", {1920, 1200}, engine::Window::Mode::Windowed);
+    const engine::Rect placement = window.getPlacement();
+    EXPECT_GT(placement.minY(), desktop.minY());
+    EXPECT_LT(placement.maxY(), desktop.maxY());
+    EXPECT_GE(placement.minX(), desktop.minX());
+    EXPECT_LE(placement.maxX(), desktop.maxX());
+    EXPECT_NEAR(placement.size.width / placement.size.height, 1.6, 0.002);
 }
 
 }  // namespace

@@ -40,6 +40,8 @@ public:
 
     bool onAssignLayoutMember(Object* target, const std::string& name, Node* node) override;
     bool onTouchBegan(const engine::Touch& touch) override;
+    /// Over the popup, the wheel scrolls nothing beneath it.
+    bool onWheel(engine::Point location, engine::Point) override { return onTouchBegan({.location = location}); }
 
 private:
     Node* readLayout();

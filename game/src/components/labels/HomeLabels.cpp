@@ -49,7 +49,7 @@ engine::Layer* LabelScoreHome::create() {
         turning(placed(engine::Sprite::fromFrame("menu/light_effect.png"), {0, 0})),
         placed(makeLabel(translate("HOME_SCORE_TEXT"), 60), caption, {0.5f, 0}),
         placed(coin, earnings, {0, 0.5f}),
-        placed(makeLabel(qv::createWithFormat("+ %i", game.getMoneyEarned()), 60), earnings, {1, 0.5f}),
+        placed(makeLabel(qv::createWithFormat("+ %i", game.getRunPay()), 60), earnings, {1, 0.5f}),
     });
     group->setOpacityCarriesChildren(true);
     return layerOf({scaled(placed(group, inView(0.2f, 0.8f), {0, 0}), getHeightFit())});

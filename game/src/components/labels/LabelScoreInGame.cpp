@@ -2,7 +2,6 @@
 
 #include "engine/src/widgets/BitmapLabel.h"
 #include "game/src/components/Pieces.h"
-#include "game/src/gameplay/World.h"
 #include "game/src/managers/GameManager.h"
 #include "game/src/utils/ColorPalette.h"
 #include "game/src/utils/Dictionaries.h"
@@ -14,9 +13,14 @@ namespace {
 constexpr engine::Point kLeftEnd = {0, 0.5f};
 constexpr engine::Point kRightEnd = {1, 0.5f};
 
+/// Of the font size: as thick as the ring of the digits beside it.
+constexpr float kOutlineShare = 0.08f;
+
+/// White ringed in ink, as the digits are, so that it reads over every sky and whatever passes behind.
 engine::Label* makeUnit(const char* text, float designSize) {
-    const bool isSkyPale = worldNamed(GameManager::getInstance()->getWorldEquiped()) == World::Year1900;
-    return scaled(makeLabel(text, designSize, isSkyPale ? ColorPalette::COLOR_NAVY : engine::kWhite));
+    engine::Label* unit = makeLabel(text, designSize);
+    unit->setOutline(ColorPalette::COLOR_INK, unit->getFontSize() * kOutlineShare);
+    return scaled(unit);
 }
 
 /// A number that ends where its unit begins.
