@@ -5,6 +5,7 @@
 #include "framework/src/data/Json.h"
 #include "framework/src/network/billing/QVBillingManager.h"
 #include "framework/src/network/client/QVHTTPClient.h"
+#include "framework/src/network/client/QVPictureCache.h"
 #include "framework/src/network/facebook/QVFacebookConnector.h"
 #include "framework/src/platform/QVDevice.h"
 #include "framework/src/platform/QVInitializer.h"
@@ -54,6 +55,7 @@ Json::Value networkStatus(bool isConnected) {
 
 void resetFrameworkState() {
     QVHTTPClient::destroyInstance();
+    QVPictureCache::resetForTests();
     // The social connector is made only once the framework has started.
     if (QVInitializer::getIsFrameworkInitialized()) QVFacebookConnector::sharedConnector()->resetForTests();
     QVBillingManager::sharedManager()->resetForTests();
