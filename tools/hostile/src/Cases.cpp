@@ -79,6 +79,9 @@ constexpr int kMostScans = 174'604;
 constexpr double kSlowPictureSeconds = 55;
 /// What a side transfer may last beyond its bound, on a busy machine and under the sanitizers.
 constexpr double kSideTransferSlackSeconds = 5;
+/// Of the grey of the noise faces, which at 512 pixels then take about 76 KB as the cache stores them.
+constexpr unsigned kNoiseFloor = 120;
+constexpr unsigned kNoiseRange = 20;
 /// Friends, all new at each list, for the cache's bound.
 constexpr int kNewFriends = 1'000;
 /// Faces left in the cache by earlier versions, which kept every one: past the bound of the count in the short form,
@@ -163,14 +166,14 @@ std::string drawFace(int side) {
     return face.encode(engine::Picture::Encoding::Png).value_or("");
 }
 
-/// The same noise every time, so that every run measures the same bytes.
+/// The same faint grey noise every time, so that every run measures the same bytes.
 std::string drawNoise(int side) {
     engine::Picture noise(side, side);
     std::uint32_t state = 1;
     for (engine::ColorA& pixel : noise.getPixels()) {
         state = state * 1'664'525 + 1'013'904'223;
-        pixel = {static_cast<std::uint8_t>(state >> 24), static_cast<std::uint8_t>(state >> 16),
-                 static_cast<std::uint8_t>(state >> 8), 255};
+        const auto grey = static_cast<std::uint8_t>(kNoiseFloor + (state >> 24) % kNoiseRange);
+        pixel = {grey, grey, grey, 255};
     }
     return noise.encode(engine::Picture::Encoding::Jpeg).value_or("");
 }
