@@ -13,8 +13,8 @@ namespace {
 
 /// Bytes. An ad's picture fills the view at most, and a real one is a few hundred KiB.
 constexpr std::size_t kMaxPictureBytes = 4 * 1024 * 1024;
-/// Pixels: more than a view shows, and a quarter of the memory of the engine's own bound.
-constexpr int kMaxPictureSide = 4096;
+/// Pixels: the longest side of the largest view.
+constexpr int kMaxPictureSide = 2048;
 /// Bytes. The answer to a pixel or a click is not read, so it needs no more than a page.
 constexpr std::size_t kMaxReportReplyBytes = 64 * 1024;
 
