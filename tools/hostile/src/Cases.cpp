@@ -484,6 +484,10 @@ std::string Outcome::describe(const std::string& name, const std::optional<Basel
     std::snprintf(figures, sizeof figures, "; %d logins, %d calls answered, %d cookies set, %zu faces asked for",
                   tally.logins, tally.answeredCalls, tally.cookies, tally.pictures.size());
     line += figures;
+    if (tally.longestPictureSeconds > 0) {
+        std::snprintf(figures, sizeof figures, ", the longest held %.1f s", tally.longestPictureSeconds);
+        line += figures;
+    }
     line += failures.empty() ? ": held" : ": FAILED";
     for (const std::string& failure : failures) line += "\n    " + failure;
     return line;
