@@ -24,9 +24,12 @@ void store(engine::Picture picture, const std::filesystem::path& path) {
 
 }  // namespace
 
-QVPictureCache::Hold::Hold(std::weak_ptr<std::map<std::string, int>> holders, std::string fileName)
+QVPictureCache::Hold::Hold(std::weak_ptr<Holders> holders, std::string fileName)
     : m_holders(std::move(holders)), m_fileName(std::move(fileName)) {
-    if (const auto holders = m_holders.lock()) ++(*holders)[m_fileName];
+    if (const auto holders = m_holders.lock()) {
+        const std::scoped_lock lock(holders->mutex);
+        ++holders->counts[m_fileName];
+    }
 }
 
 QVPictureCache::Hold::Hold(Hold&& other) noexcept
@@ -48,8 +51,9 @@ QVPictureCache::Hold::~Hold() {
 void QVPictureCache::Hold::drop() {
     const auto holders = std::exchange(m_holders, {}).lock();
     if (!holders) return;
-    const auto held = holders->find(m_fileName);
-    if (held != holders->end() && --held->second <= 0) holders->erase(held);
+    const std::scoped_lock lock(holders->mutex);
+    const auto held = holders->counts.find(m_fileName);
+    if (held != holders->counts.end() && --held->second <= 0) holders->counts.erase(held);
 }
 
 QVPictureCache& QVPictureCache::shared() {
@@ -92,10 +96,8 @@ void QVPictureCache::read(const std::string& fileName, Done done) {
 
 void QVPictureCache::take(std::string bytes, const std::string& fileName, bool isToStore, Done done) {
     const std::filesystem::path folder = engine::Files::shared().getWritableFolder();
-    std::set<std::string> held;
-    for (const auto& [name, count] : *m_holders) held.insert(name);
     submit(
-        [folder, fileName, isToStore, bytes = std::move(bytes), held = std::move(held), maxPictures = m_maxPictures,
+        [folder, fileName, isToStore, bytes = std::move(bytes), holders = m_holders, maxPictures = m_maxPictures,
          maxBytes = m_maxBytes](Index& index) {
             auto picture = QVImageDownloader::decode(bytes);
             if (!picture) return engine::Picture();
@@ -105,7 +107,7 @@ void QVPictureCache::take(std::string bytes, const std::string& fileName, bool i
                 if (!std::filesystem::exists(path, error)) store(*picture, path);
                 index.open(folder);
                 index.use(path);
-                index.trim(held, maxPictures, maxBytes);
+                index.trim(*holders, maxPictures, maxBytes);
             }
             return std::move(*picture);
         },
@@ -180,9 +182,15 @@ void QVPictureCache::Index::forget(const std::string& fileName) {
     entries.erase(entry);
 }
 
-void QVPictureCache::Index::trim(const std::set<std::string>& held, std::size_t maxPictures, std::uintmax_t maxBytes) {
+void QVPictureCache::Index::trim(Holders& holders, std::size_t maxPictures, std::uintmax_t maxBytes) {
     const auto isWithin = [&] { return entries.size() <= maxPictures && bytes <= maxBytes; };
     if (isWithin()) return;
+    // A copy, so that the main thread never waits for the files to go.
+    std::map<std::string, int> held;
+    {
+        const std::scoped_lock lock(holders.mutex);
+        held = holders.counts;
+    }
     std::vector<std::pair<std::filesystem::file_time_type, std::string>> oldestFirst;
     for (const auto& [name, entry] : entries) {
         if (!held.contains(name)) oldestFirst.emplace_back(entry.lastUse, name);

@@ -5,8 +5,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
-#include <set>
 #include <string>
 
 #include "engine/src/core/Scheduler.h"
@@ -30,6 +30,12 @@ public:
     /// Gets the picture, empty when there is none.
     using Done = std::function<void(const engine::Picture&)>;
 
+    /// The faces that rows show, by file name, with how many rows show each. The worker reads it as it drops faces.
+    struct Holders {
+        std::mutex mutex;
+        std::map<std::string, int> counts;  ///< Guarded by `mutex`.
+    };
+
     /// Keeps the face of one file name from being dropped while it lives.
     class Hold {
     public:
@@ -40,10 +46,10 @@ public:
 
     private:
         friend class QVPictureCache;
-        Hold(std::weak_ptr<std::map<std::string, int>> holders, std::string fileName);
+        Hold(std::weak_ptr<Holders> holders, std::string fileName);
         void drop();
 
-        std::weak_ptr<std::map<std::string, int>> m_holders;
+        std::weak_ptr<Holders> m_holders;
         std::string m_fileName;
     };
 
@@ -80,7 +86,7 @@ private:
         void open(const std::filesystem::path& path);
         void use(const std::filesystem::path& path);
         void forget(const std::string& fileName);
-        void trim(const std::set<std::string>& held, std::size_t maxPictures, std::uintmax_t maxBytes);
+        void trim(Holders& holders, std::size_t maxPictures, std::uintmax_t maxBytes);
     };
 
     using Work = std::function<engine::Picture(Index&)>;
@@ -90,7 +96,7 @@ private:
     /// Runs the worker's answers on the main thread.
     engine::Scheduler m_answers;
     engine::Subscription m_answering;
-    std::shared_ptr<std::map<std::string, int>> m_holders = std::make_shared<std::map<std::string, int>>();
+    std::shared_ptr<Holders> m_holders = std::make_shared<Holders>();
     std::map<std::uint64_t, Done> m_waiting;
     std::uint64_t m_lastJob = 0;
     std::size_t m_maxPictures = kMaxPictures;
