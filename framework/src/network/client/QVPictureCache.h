@@ -24,7 +24,7 @@ public:
     static constexpr const char* kFilePrefix = "fb-";
     /// Far more friends than a player ranks with.
     static constexpr std::size_t kMaxPictures = 2000;
-    /// Bytes: two thousand faces of a real size take a tenth of it.
+    /// Bytes: two thousand faces of a real size, 2 or 3 KB each, take a sixth of it.
     static constexpr std::uintmax_t kMaxBytes = 32 * 1024 * 1024;
 
     /// Gets the picture, empty when there is none.
