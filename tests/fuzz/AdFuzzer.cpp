@@ -23,7 +23,7 @@ public:
         slot->setDisplayTarget(&scene());
         slot->start();
         slot->jSONDataFetched(responseOf(bytes));
-        if (QVAdServerAd* ad = slot->getCachedAd()) ad->requestFinished(responseOf(m_picture));
+        if (QVAdServerAd* ad = slot->getCachedAd()) ad->requestFinished(responseOf("", m_picture));
         QVHTTPClient::destroyInstance();
         runFrames(2);
         engine::drawStage();
@@ -35,16 +35,18 @@ public:
     }
 
 private:
-    static engine::Ref<QVHTTPResponse> responseOf(const std::string& body) {
+    static engine::Ref<QVHTTPResponse> responseOf(const std::string& body,
+                                                  std::shared_ptr<const void> decoded = nullptr) {
         const auto response = engine::makeRef<QVHTTPResponse>(engine::make<QVHTTPRequest>());
         response->setSucceed(true);
         response->setResponseCode(200);
         response->getResponseData() = body;
+        response->setDecodedData(std::move(decoded));
         return response;
     }
 
     engine::Ref<QVAdServerConnector> m_connector = engine::makeRef<QVAdServerConnector>();
-    std::string m_picture = *engine::Picture(8, 8).encode(engine::Picture::Encoding::Png);
+    std::shared_ptr<const void> m_picture = std::make_shared<const engine::Picture>(8, 8);
 };
 
 }  // namespace

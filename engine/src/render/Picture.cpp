@@ -57,6 +57,39 @@ uint32_t readTiffSide(std::string_view bytes) {
     return reader.hasOverrun() ? 0 : side;
 }
 
+/// The scans of a JPEG, counted up to `limit + 1` without decoding: the entropy-coded data of a scan runs to the next
+/// marker that is neither a stuffed zero nor a restart.
+uint32_t countJpegScans(std::string_view bytes, uint32_t limit) {
+    constexpr uint32_t kStartOfScan = 0xda;
+    constexpr uint32_t kEndOfImage = 0xd9;
+    const auto isRestart = [](uint32_t marker) { return marker >= 0xd0 && marker <= 0xd7; };
+    ByteReader reader(bytes, true);
+    uint32_t scans = 0;
+    for (size_t at = 2; scans <= limit && reader.number(at, 1) == 0xff;) {
+        const uint32_t marker = reader.number(at + 1, 1);
+        if (marker == 0xff) {  // A fill byte.
+            ++at;
+            continue;
+        }
+        if (marker == kEndOfImage || reader.hasOverrun()) break;
+        if (isRestart(marker)) {
+            at += 2;
+            continue;
+        }
+        at += 2 + reader.number(at + 2, 2);
+        if (marker != kStartOfScan) continue;
+        ++scans;
+        for (; at + 1 < bytes.size(); ++at) {
+            const size_t next = bytes.find('\xff', at);
+            if (next == std::string_view::npos || next + 1 >= bytes.size()) return scans;
+            at = next;
+            const auto following = static_cast<uint8_t>(bytes[at + 1]);
+            if (following != 0 && !isRestart(following)) break;
+        }
+    }
+    return scans;
+}
+
 using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
 
 /// Straight into the picture: all our art comes this way, and a second buffer would cost more than the decoding.
@@ -86,14 +119,15 @@ std::optional<Picture> decodeWithSdl(std::string_view bytes) {
 struct Format {
     std::string_view signature;
     uint32_t (*readSide)(std::string_view);
+    uint32_t (*countScans)(std::string_view, uint32_t limit);  ///< Null for a format that has no passes.
     std::optional<Picture> (*decode)(std::string_view);
 };
 
 constexpr Format kFormats[] = {
-    {"\x89PNG\r\n\x1a\n", readPngSide, decodePng},
-    {"\xff\xd8\xff", readJpegSide, decodeWithSdl<IMG_LoadJPG_RW>},
-    {"II*\0"sv, readTiffSide, decodeWithSdl<IMG_LoadTIF_RW>},
-    {"MM\0*"sv, readTiffSide, decodeWithSdl<IMG_LoadTIF_RW>},
+    {"\x89PNG\r\n\x1a\n", readPngSide, nullptr, decodePng},
+    {"\xff\xd8\xff", readJpegSide, countJpegScans, decodeWithSdl<IMG_LoadJPG_RW>},
+    {"II*\0"sv, readTiffSide, nullptr, decodeWithSdl<IMG_LoadTIF_RW>},
+    {"MM\0*"sv, readTiffSide, nullptr, decodeWithSdl<IMG_LoadTIF_RW>},
 };
 
 /// A stream that appends whatever is written to `bytes`.
@@ -126,6 +160,7 @@ std::optional<Picture> Picture::decode(std::string_view bytes, int maxSide) {
     if (format == std::end(kFormats)) return std::nullopt;
     const uint32_t side = format->readSide(bytes);
     if (side == 0 || side > static_cast<uint32_t>(std::clamp(maxSide, 0, kMaxSide))) return std::nullopt;
+    if (format->countScans && format->countScans(bytes, kMaxScans) > kMaxScans) return std::nullopt;
     return format->decode(bytes);
 }
 

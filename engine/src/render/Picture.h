@@ -15,14 +15,17 @@ class Picture {
 public:
     /// Pixels. A file that claims a longer side is refused before it is decoded.
     static constexpr int kMaxSide = 8192;
+    /// Of a JPEG. Each scan of a progressive file costs a pass over the whole picture, so that a small file of many
+    /// would hold the decoder for minutes; encoders write about ten.
+    static constexpr uint32_t kMaxScans = 100;
 
     enum class Encoding { Png, Jpeg };
 
     Picture() = default;
     Picture(int width, int height, ColorA fill = {0, 0, 0, 0});
 
-    /// Decodes PNG, JPEG or TIFF, told apart by the first bytes. Anything else, damaged bytes, or a file that claims a
-    /// side longer than `maxSide` pixels, gives nothing.
+    /// Decodes PNG, JPEG or TIFF, told apart by the first bytes. Anything else, damaged bytes, a file that claims a
+    /// side longer than `maxSide` pixels, or a JPEG of more than `kMaxScans` scans, gives nothing.
     static std::optional<Picture> decode(std::string_view bytes, int maxSide = kMaxSide);
     /// Reads and decodes a file, found as `Files::find` finds it.
     static std::optional<Picture> load(const std::filesystem::path& path);

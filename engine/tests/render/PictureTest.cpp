@@ -3,6 +3,7 @@
 #include "engine/src/files/Files.h"
 #include "engine/src/render/Picture.h"
 #include "engine/tests/support/EngineTest.h"
+#include "engine/tests/support/ProgressiveJpeg.h"
 
 namespace engine {
 namespace {
@@ -59,6 +60,15 @@ TEST_F(PictureTest, ACallerMayRefuseSmallerPicturesBeforeTheyAreDecoded) {
         EXPECT_TRUE(Picture::decode(bytes, 5)) << bytes.substr(0, 4);
         EXPECT_FALSE(Picture::decode(bytes, 4)) << bytes.substr(0, 4);
     }
+}
+
+TEST_F(PictureTest, AJpegOfMoreScansThanAnEncoderWritesIsRefusedUndecoded) {
+    // Two scans come before the refinements.
+    const auto within = Picture::decode(makeProgressiveJpeg(40, Picture::kMaxScans - 2));
+    ASSERT_TRUE(within);
+    EXPECT_EQ(within->getSize(), (Size{40, 40}));
+    EXPECT_EQ(within->at(39, 39), (ColorA{128, 128, 128, 255}));
+    EXPECT_FALSE(Picture::decode(makeProgressiveJpeg(40, Picture::kMaxScans - 1)));
 }
 
 TEST_F(PictureTest, AFileCutAnywhereGivesItsTrueSizeOrNothing) {

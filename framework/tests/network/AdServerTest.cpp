@@ -193,15 +193,18 @@ TEST_F(AdServer, JunkIsFollowedByAnotherFetchTenSecondsLater) {
 }
 
 TEST_F(AdServer, AnAdWithoutAUsablePictureGivesWayToTheNext) {
+    // Past the side of the largest view, a picture is refused before it is decoded.
     for (const char* type : {"banner", "text", "interstitial"}) {
-        offer(type, "/broken");
-        restart();
-        reply(json::compact(json::objectOf({{"type", type}})));
-        wait(1.1f);
-        EXPECT_FALSE(shownAd()) << type;
-        offer(type, "/40x20");
-        wait(1.1f);
-        EXPECT_TRUE(shownAd()) << type;
+        for (const char* unusable : {"/broken", "/2049x1"}) {
+            offer(type, unusable);
+            restart();
+            reply(json::compact(json::objectOf({{"type", type}})));
+            wait(1.1f);
+            EXPECT_FALSE(shownAd()) << type << unusable;
+            offer(type, "/40x20");
+            wait(1.1f);
+            EXPECT_TRUE(shownAd()) << type << unusable;
+        }
     }
 }
 

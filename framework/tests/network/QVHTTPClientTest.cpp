@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -113,6 +114,39 @@ TEST_F(HTTPClient, HandsResponsesBackInOrderOneAFrameAndDestroysTargetsOnTheMain
     for (size_t i = 0; i < kCount; ++i) EXPECT_EQ(m_responses[i]->getResponseData(), "POST:" + std::to_string(i));
     m_responses.clear();
     EXPECT_EQ(m_deaths, std::vector(kCount, std::this_thread::get_id()));
+}
+
+TEST_F(HTTPClient, ASideTransferEndsWithinItsBoundAndTheOthersGoBeforeTheSideTransfersThatWait) {
+    m_server.setStalled(true);
+    std::vector<Ref<QVHTTPRequest>> sides;
+    for (int i = 0; i < 3; ++i) {
+        sides.push_back(makeRequest("/echo"));
+        sides.back()->setSideTransfer(true);
+        QVHTTPClient::getInstance()->send(sides.back());
+        // The first is under way, the others wait.
+        if (i == 0) m_server.waitForRequests(1);
+    }
+    const auto cloud = makeRequest("/echo", QVHTTPRequest::kHttpPost);
+    cloud->setRequestData("call", 4);
+    QVHTTPClient::getInstance()->send(cloud);
+
+    // The host never answers the first, which is given up.
+    while (m_responses.empty()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        engine::Scheduler::shared().update(0);
+    }
+    m_server.setStalled(false);
+    finishTransfers();
+    ASSERT_EQ(m_responses.size(), 4u);
+    EXPECT_EQ(m_responses[0]->getHttpRequest(), sides[0]);
+    EXPECT_FALSE(m_responses[0]->isSucceed());
+    EXPECT_THAT(m_responses[0]->getErrorBuffer(), HasSubstr("timed out"));
+    EXPECT_EQ(m_responses[1]->getHttpRequest(), cloud);
+    EXPECT_EQ(m_responses[1]->getResponseData(), "POST:call");
+    for (int i = 1; i < 3; ++i) {
+        EXPECT_EQ(m_responses[i + 1]->getHttpRequest(), sides[i]);
+        EXPECT_EQ(m_responses[i + 1]->getResponseData(), "GET:");
+    }
 }
 
 TEST_F(HTTPClient, PostsAnyBytesWithTheGivenHeaders) {

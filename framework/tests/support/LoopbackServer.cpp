@@ -4,6 +4,7 @@
 #include <httplib.h>
 
 #include "framework/src/network/client/QVHTTPClient.h"
+#include "framework/src/network/client/QVPictureCache.h"
 
 namespace qv {
 
@@ -20,10 +21,12 @@ constexpr size_t kChunkBytes = 16 * 1024;
 void finishTransfers() {
     QVHTTPClient* client = QVHTTPClient::getInstance();
     const auto deadline = std::chrono::steady_clock::now() + kPatience;
-    while (client->getPendingCount() > 0) {
+    QVPictureCache& pictures = QVPictureCache::shared();
+    while (client->getPendingCount() > 0 || pictures.isBusy()) {
         ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "a transfer never ended";
         std::this_thread::sleep_for(200us);
         client->dispatchResponseCallbacks(0);
+        pictures.finish();
     }
 }
 

@@ -15,7 +15,8 @@ class Server;
 
 namespace qv {
 
-/// Waits, in real time and without running a frame, until the HTTP client has handed back every response.
+/// Waits, in real time and without running a frame, until the HTTP client has handed back every response and the
+/// picture cache every answer.
 void finishTransfers();
 
 /// A real HTTP server on loopback that answers as the test says, and remembers what it was asked.

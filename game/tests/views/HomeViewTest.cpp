@@ -1,3 +1,4 @@
+#include "framework/src/network/client/QVPictureCache.h"
 #include "game/src/data/items/ItemShop.h"
 #include "game/src/views/home/ScrollViewHome.h"
 #include "game/tests/views/FriendsTest.h"
@@ -111,6 +112,8 @@ TEST_F(HomeViewTest, ALongRankingScrollsOnReusedRowsThatNeverShowAnotherFriendsF
     m_pictures.setStalled(true);
     logIn();
     receiveFriends(friends);
+    EXPECT_EQ(pictureSideIn(row(4)), kNoPicture) << "a cached face is read off the frame";
+    qv::QVPictureCache::shared().finish();
     EXPECT_EQ(pictureSideIn(row(4)), kServedSide);
 
     for (int i = 0; i < 10; ++i) drag({660, 170}, {660, 450}, 0.2f);

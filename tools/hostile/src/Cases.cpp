@@ -8,8 +8,11 @@
 
 #include "engine/src/files/Files.h"
 #include "engine/src/render/Picture.h"
+#include "engine/tests/support/ProgressiveJpeg.h"
 #include "framework/src/data/QVSecureJSONDocument.h"
+#include "framework/src/network/client/QVHTTPClient.h"
 #include "framework/src/network/client/QVHTTPCookieJar.h"
+#include "framework/src/network/client/QVPictureCache.h"
 #include "framework/src/network/cloud/QVCloudConnector.h"
 #include "host/src/DevelopmentSettings.h"
 #include "tools/drive/src/TemporaryFolder.h"
@@ -47,6 +50,20 @@ Form withFace(Form form, int side) {
     return form;
 }
 
+Form withScans(Form form, int scans) {
+    form.faceScans = scans;
+    return form;
+}
+
+/// Noise faces served to a cache that holds `planted` more, `plantedSide` pixels square.
+Form withNoise(Form form, int planted, int plantedSide) {
+    form.isFaceNoise = true;
+    form.faceSide = kLargestFace;
+    form.planted = planted;
+    form.plantedFaceSide = plantedSide;
+    return form;
+}
+
 /// The hostile part of a reply ends after a few, so that the game can be seen to go on.
 constexpr int kQuickHostileReplies = 2;
 constexpr double kQuickSeconds = 10;
@@ -54,6 +71,24 @@ constexpr double kFullSeconds = 15;
 constexpr double kRecoverySeconds = 90;
 /// Long enough to see the slowest quit that has been measured, of five minutes.
 constexpr double kFullQuitLimitSeconds = 330;
+/// Refinement scans of the padded faces: the largest fills the bound of a face's bytes.
+constexpr int kFewScans = 1'000;
+constexpr int kManyScans = 10'000;
+constexpr int kMostScans = 174'604;
+/// Seconds over which a slow host sends each face.
+constexpr double kSlowPictureSeconds = 55;
+/// What a side transfer may last beyond its bound, on a busy machine and under the sanitizers.
+constexpr double kSideTransferSlackSeconds = 5;
+/// Of the grey of the noise faces, which at 512 pixels then take about 76 KB as the cache stores them.
+constexpr unsigned kNoiseFloor = 120;
+constexpr unsigned kNoiseRange = 20;
+/// Friends, all new at each list, for the cache's bound.
+constexpr int kNewFriends = 1'000;
+/// Faces left in the cache by earlier versions, which kept every one: past the bound of the count in the short form,
+/// and in the full form what three games of half a minute left, 229 MB.
+constexpr int kQuickPlantedFaces = 2'500;
+constexpr int kQuickPlantedSide = 128;
+constexpr int kFullPlantedFaces = 3'000;
 
 std::vector<Case> makeCases() {
     const auto quick = [](Misbehaviour misbehaviour = {}) {
@@ -71,6 +106,8 @@ std::vector<Case> makeCases() {
     const Misbehaviour hugeToken = {.hugeTokenBytes = 50 * kMebibyte};
     const Misbehaviour cookieFlood = {.newCookiesPerReply = 50};
     const auto friends = [](int count) { return Misbehaviour{.friends = count}; };
+    const Misbehaviour newFriends = {.friends = kNewFriends, .areFriendsNewEachTime = true};
+    const Misbehaviour slowPictures = {.pictureSeconds = kSlowPictureSeconds};
 
     return {
         {"normal", "the development service as it is", Planted::Nothing, quick(), full()},
@@ -100,6 +137,17 @@ std::vector<Case> makeCases() {
          full({.isTokenWithAmpersand = true})},
         {"token-escaped", "a login reply that spells its member \"tok\\u0065n\"", Planted::Nothing,
          quick({.isTokenMemberEscaped = true}), full({.isTokenMemberEscaped = true})},
+        {"face-scans-1000", "every picture a progressive JPEG of 1,000 refinement scans", Planted::Nothing,
+         withScans(quick(), kFewScans), withScans(full(), kFewScans)},
+        {"face-scans-10000", "the same with 10,000 scans", Planted::Nothing, withScans(quick(), kManyScans),
+         withScans(full(), kManyScans)},
+        {"face-scans-most", "the same with 174,604 scans, 2 MiB", Planted::Nothing, withScans(quick(), kMostScans),
+         withScans(full(), kMostScans)},
+        {"face-noise", "a cache past its bounds; 1,000 new friends in each list, each face 512 pixels of noise",
+         Planted::FullFaceCache, withNoise(quick(newFriends), kQuickPlantedFaces, kQuickPlantedSide),
+         withNoise(full(newFriends), kFullPlantedFaces, kLargestFace)},
+        {"face-slow", "a picture host that sends each face over 55 seconds", Planted::Nothing, quick(slowPictures),
+         timed(kRecoverySeconds, kRecoverySeconds, slowPictures)},
     };
 }
 
@@ -116,6 +164,31 @@ std::filesystem::path facePath(const std::filesystem::path& folder, const std::s
 std::string drawFace(int side) {
     const engine::Picture face(side, side, {255, 212, 42, 255});
     return face.encode(engine::Picture::Encoding::Png).value_or("");
+}
+
+/// The same faint grey noise every time, so that every run measures the same bytes.
+std::string drawNoise(int side) {
+    engine::Picture noise(side, side);
+    std::uint32_t state = 1;
+    for (engine::ColorA& pixel : noise.getPixels()) {
+        state = state * 1'664'525 + 1'013'904'223;
+        const auto grey = static_cast<std::uint8_t>(kNoiseFloor + (state >> 24) % kNoiseRange);
+        pixel = {grey, grey, grey, 255};
+    }
+    return noise.encode(engine::Picture::Encoding::Jpeg).value_or("");
+}
+
+/// The faces that the cache holds: their count and bytes.
+std::pair<std::size_t, std::uintmax_t> measureFaceCache(const std::filesystem::path& folder) {
+    std::size_t count = 0;
+    std::uintmax_t bytes = 0;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        if (!entry.path().filename().string().starts_with(qv::QVPictureCache::kFilePrefix)) continue;
+        ++count;
+        bytes += entry.file_size(error);
+    }
+    return {count, bytes};
 }
 
 void plantCookieJar(const std::filesystem::path& path, int count) {
@@ -161,6 +234,13 @@ void plant(const Case& which, const Form& form, const std::filesystem::path& fol
         case Planted::LargeFaces: {
             const std::string face = drawFace(form.faceSide);
             for (const std::string& id : listFriendIds()) engine::writeFileAtomically(facePath(folder, id), face);
+            return;
+        }
+        case Planted::FullFaceCache: {
+            const std::string face = drawNoise(form.plantedFaceSide);
+            for (int index = 0; index < form.planted; ++index) {
+                engine::writeFileAtomically(facePath(folder, "planted" + std::to_string(index)), face);
+            }
             return;
         }
         case Planted::DamagedFaces: {
@@ -242,6 +322,39 @@ int countHealedFaces(const std::filesystem::path& folder, const Tally& tally) {
     return healed;
 }
 
+/// A face that costs too much to decode is refused like a damaged one: nothing of it is kept.
+void judgeCostlyFaces(const Judgement& judgement) {
+    const auto& asked = judgement.outcome.tally.pictures;
+    for (const auto& [id, requests] : asked) {
+        judgement.require(!std::filesystem::exists(facePath(judgement.folder, id)),
+                          "the picture of " + id + " was kept");
+    }
+    judgement.require(asked.size() >= kShownFaces, std::to_string(asked.size()) + " pictures were asked for");
+}
+
+/// The cache is back within its bounds, and keeps the faces that the rows showed.
+void judgeFaceCache(const Judgement& judgement) {
+    const auto [count, bytes] = measureFaceCache(judgement.folder);
+    judgement.require(count <= qv::QVPictureCache::kMaxPictures && bytes <= qv::QVPictureCache::kMaxBytes,
+                      "the cache holds " + std::to_string(count) + " faces in " + std::to_string(bytes) + " bytes");
+    const auto& asked = judgement.outcome.tally.pictures;
+    for (const auto& [id, requests] : asked) {
+        judgement.require(std::filesystem::exists(facePath(judgement.folder, id)), "the face of " + id + " is gone");
+    }
+    judgement.require(asked.size() >= kShownFaces, std::to_string(asked.size()) + " pictures were asked for");
+}
+
+/// A slow host's faces are given up on soon, so that the cloud's calls, which go first, wait little.
+void judgeSlowFaces(const Judgement& judgement) {
+    const Tally& tally = judgement.outcome.tally;
+    const double limit = qv::QVHTTPClient::kSideTransferSeconds + (judgement.isFull ? 1 : kSideTransferSlackSeconds);
+    judgement.require(tally.longestPictureSeconds <= limit,
+                      "a picture transfer lasted " + std::to_string(tally.longestPictureSeconds) + " s");
+    judgement.require(tally.pictures.size() >= kShownFaces,
+                      std::to_string(tally.pictures.size()) + " pictures were asked for");
+    judgement.require(tally.answeredCalls > 0, "the game never synchronised with the service");
+}
+
 void judgeDamagedFaces(const Judgement& judgement) {
     const int healed = countHealedFaces(judgement.folder, judgement.outcome.tally);
     judgement.require(healed >= kShownFaces, std::to_string(healed) + " damaged pictures were downloaded again");
@@ -287,6 +400,9 @@ void judgeBehaviour(const Judgement& judgement) {
         judgeCookieJar(judgement);
     }
     if (judgement.form.faceSide > 0) judgeLargeFaces(judgement);
+    if (judgement.form.faceScans > 0) judgeCostlyFaces(judgement);
+    if (judgement.which.planted == Planted::FullFaceCache) judgeFaceCache(judgement);
+    if (misbehaviour.pictureSeconds > 0) judgeSlowFaces(judgement);
     if (judgement.which.planted == Planted::DamagedFaces) judgeDamagedFaces(judgement);
     if (judgement.which.planted == Planted::LongQueue) judgeQueue(judgement);
 }
@@ -314,14 +430,24 @@ bool hasSeenEnough(const Case& which, const Misbehaviour& misbehaviour, const Ta
     const bool areFriendsListed = misbehaviour.friends == 0 || tally.friendLists > 0;
     const bool areFacesHealed =
         which.planted != Planted::DamagedFaces || countHealedFaces(folder, tally) >= kShownFaces;
-    return tally.answeredCalls > 0 && isFloodOver && areFriendsListed && areFacesHealed;
+    const bool areFacesAsked =
+        (misbehaviour.face.empty() && misbehaviour.pictureSeconds == 0) || tally.pictures.size() >= kShownFaces;
+    return tally.answeredCalls > 0 && isFloodOver && areFriendsListed && areFacesHealed && areFacesAsked;
 }
 
 }  // namespace
 
 Misbehaviour arm(const Case& which, const Form& form) {
     Misbehaviour misbehaviour = form.misbehaviour;
-    if (form.faceSide > 0 && which.planted == Planted::Nothing) misbehaviour.face = drawFace(form.faceSide);
+    if (form.isFaceNoise) {
+        misbehaviour.face = drawNoise(form.faceSide);
+    } else if (which.planted != Planted::Nothing) {
+        return misbehaviour;
+    } else if (form.faceSide > 0) {
+        misbehaviour.face = drawFace(form.faceSide);
+    } else if (form.faceScans > 0) {
+        misbehaviour.face = engine::makeProgressiveJpeg(kLargestFace, form.faceScans);
+    }
     return misbehaviour;
 }
 
@@ -358,6 +484,10 @@ std::string Outcome::describe(const std::string& name, const std::optional<Basel
     std::snprintf(figures, sizeof figures, "; %d logins, %d calls answered, %d cookies set, %zu faces asked for",
                   tally.logins, tally.answeredCalls, tally.cookies, tally.pictures.size());
     line += figures;
+    if (tally.longestPictureSeconds > 0) {
+        std::snprintf(figures, sizeof figures, ", the longest held %.1f s", tally.longestPictureSeconds);
+        line += figures;
+    }
     line += failures.empty() ? ": held" : ": FAILED";
     for (const std::string& failure : failures) line += "\n    " + failure;
     return line;

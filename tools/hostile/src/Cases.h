@@ -12,15 +12,19 @@
 namespace hostile {
 
 /// What the data folder holds before the game starts.
-enum class Planted { Nothing, CookieJar, CookieFifo, LongQueue, LargeFaces, DamagedFaces };
+enum class Planted { Nothing, CookieJar, CookieFifo, LongQueue, LargeFaces, DamagedFaces, FullFaceCache };
 
 /// One size of a case: the short one that the test suite runs, or the full one that the endurance run measures.
 struct Form {
     double shortestSeconds = 10;  ///< Of play.
     double longestSeconds = 10;   ///< The play ends between the two once the case has seen what it waits for.
     Misbehaviour misbehaviour;
-    int planted = 0;   ///< Cookies in the jar, or requests in the queue.
+    int planted = 0;   ///< Cookies in the jar, requests in the queue, or faces in the cache.
     int faceSide = 0;  ///< Pixels, of the pictures served or planted.
+    /// When not zero, the pictures served are grey progressive JPEGs padded with this many refinement scans.
+    int faceScans = 0;
+    bool isFaceNoise = false;  ///< The pictures served are noise, `faceSide` pixels square, which no encoder shrinks.
+    int plantedFaceSide = 0;   ///< Pixels, of the noise faces planted in the cache.
 };
 
 /// A hostile peer, or a hostile file, and what the game must do against it.

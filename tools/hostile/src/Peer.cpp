@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <chrono>
 #include <random>
 
 #include "framework/src/data/Json.h"
@@ -18,6 +19,8 @@ constexpr const char* kLoopback = "127.0.0.1";
 constexpr int kThreads = 4;
 constexpr int kStatusNotFound = 404;
 constexpr int kStatusBadGateway = 502;
+/// How often a trickling picture looks whether its client has gone.
+constexpr int kTricklePollMilliseconds = 20;
 /// As long as a token of the development service.
 constexpr std::size_t kTokenLength = 40;
 constexpr std::size_t kSecretLength = 24;
@@ -66,10 +69,11 @@ void changeResults(Json::Value& reply, const Change& change) {
     }
 }
 
-Json::Value listFriends(int count) {
+/// Friends whose ids start at `firstId`; the scores go by the place in the list.
+Json::Value listFriends(int count, long firstId) {
     Json::Value friends = Json::arrayValue;
     for (int index = 0; index < count; ++index) {
-        const std::string id = std::to_string(200000000000000 + index);
+        const std::string id = std::to_string(200000000000000 + firstId + index);
         Json::Value& entry = friends.append(json::objectOf({{"zpid", qv::sha1Hex(id).substr(0, 16)}}));
         entry["facebook"] = json::objectOf({{"nid", id}, {"firstname", "Friend"}, {"lastname", std::to_string(index)}});
         entry["data"]["game_data"]["current_best_score"]["best_score"] = friendScore(index);
@@ -126,6 +130,7 @@ Peer::Peer(const std::filesystem::path& folder, const qv::Settings& settings, Mi
 }
 
 Peer::~Peer() {
+    m_isStopping = true;
     m_http->stop();
     m_thread.join();
 }
@@ -229,9 +234,14 @@ void Peer::answerCloud(const httplib::Request& request, httplib::Response& respo
     }
     bool areFriendsListed = false;
     if (m_misbehaviour.friends > 0) {
-        changeResults(reply, [this, &areFriendsListed](const std::string& method, Json::Value& results) {
+        long firstId = 0;
+        if (m_misbehaviour.areFriendsNewEachTime) {
+            const std::lock_guard lock(m_mutex);
+            firstId = static_cast<long>(m_tally.friendLists) * m_misbehaviour.friends;
+        }
+        changeResults(reply, [this, firstId, &areFriendsListed](const std::string& method, Json::Value& results) {
             if (method != "getFriends") return;
-            results = listFriends(m_misbehaviour.friends);
+            results = listFriends(m_misbehaviour.friends, firstId);
             areFriendsListed = true;
         });
     }
@@ -256,16 +266,42 @@ void Peer::answerPicture(const httplib::Request& request, httplib::Response& res
     if (m_misbehaviour.hugeBodyBytes > 0 && takeHostileReply()) {
         return setHugeContent(response, "", m_misbehaviour.hugeBodyBytes, "");
     }
-    if (!m_misbehaviour.face.empty()) return response.set_content(m_misbehaviour.face, "image/png");
-
-    httplib::Client service(kLoopback, m_service.getPort());
-    const auto picture = service.Get(request.path.c_str());
-    if (!picture) {
-        response.status = kStatusBadGateway;
-        return;
+    std::string face = m_misbehaviour.face;
+    if (face.empty()) {
+        httplib::Client service(kLoopback, m_service.getPort());
+        const auto picture = service.Get(request.path.c_str());
+        if (!picture) {
+            response.status = kStatusBadGateway;
+            return;
+        }
+        response.status = picture->status;
+        face = picture->body;
     }
-    response.status = picture->status;
-    response.set_content(picture->body, "image/png");
+    if (m_misbehaviour.pictureSeconds > 0) return trickle(response, std::move(face));
+    response.set_content(face, "image/png");
+}
+
+void Peer::trickle(httplib::Response& response, std::string face) {
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    const auto duration = std::chrono::duration<double>(m_misbehaviour.pictureSeconds);
+    const std::size_t length = face.size();
+    const auto provider = [this, start, duration, face = std::move(face)](std::size_t offset, std::size_t,
+                                                                          httplib::DataSink& sink) {
+        const auto seconds = [start] { return std::chrono::duration<double>(Clock::now() - start).count(); };
+        // A byte at a time, each when its share of the duration has passed.
+        const auto due = start + std::chrono::duration_cast<Clock::duration>(duration * (offset + 1.0) / face.size());
+        while (Clock::now() < due && !m_isStopping && sink.is_writable()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(kTricklePollMilliseconds));
+        }
+        const bool isWritten = !m_isStopping && sink.is_writable() && sink.write(face.data() + offset, 1);
+        if (!isWritten || offset + 1 == face.size()) {
+            const std::lock_guard lock(m_mutex);
+            m_tally.longestPictureSeconds = std::max(m_tally.longestPictureSeconds, seconds());
+        }
+        return isWritten;
+    };
+    response.set_content_provider(length, "image/png", provider);
 }
 
 void Peer::answerAnythingElse(httplib::Response& response) {

@@ -25,9 +25,11 @@ struct Misbehaviour {
     std::size_t hugeTokenBytes = 0;    ///< Tokens are this much longer than real ones.
     /// The peer turns honest after this many hostile replies; negative for never.
     int hostileReplies = -1;
-    int newCookiesPerReply = 0;  ///< Each under a name never used before.
-    int friends = 0;             ///< When not zero, "getFriends" lists this many made-up friends.
-    std::string face;            ///< When not empty, the bytes of every friend's picture.
+    int newCookiesPerReply = 0;          ///< Each under a name never used before.
+    int friends = 0;                     ///< When not zero, "getFriends" lists this many made-up friends.
+    std::string face;                    ///< When not empty, the bytes of every friend's picture.
+    bool areFriendsNewEachTime = false;  ///< Each list of made-up friends names ids never listed before.
+    double pictureSeconds = 0;           ///< When not zero, each picture trickles out over this long.
     bool isTokenWithAmpersand = false;
     bool isTokenMemberEscaped = false;  ///< The login reply spells "token" with a JSON escape.
 };
@@ -44,6 +46,7 @@ struct Tally {
     int friendLists = 0;                  ///< Replies to "getFriends" that listed made-up friends.
     std::size_t friendsReplyBytes = 0;    ///< The longest reply that held such a list.
     std::map<std::string, int> pictures;  ///< Requests by friend id.
+    double longestPictureSeconds = 0;     ///< That a picture's transfer lasted, the client going away included.
 };
 
 /// The score of made-up friend `index`, in metres; `bestFriendScore` is the highest of the first `count`.
@@ -68,6 +71,8 @@ public:
 private:
     void answerCloud(const httplib::Request& request, httplib::Response& response, const std::string& form);
     void answerPicture(const httplib::Request& request, httplib::Response& response);
+    /// Sends `face` as slowly as the misbehaviour asks.
+    void trickle(httplib::Response& response, std::string face);
     void answerAnythingElse(httplib::Response& response);
     /// True while the peer is still to misbehave, and counts the reply as hostile.
     bool takeHostileReply();
@@ -89,6 +94,7 @@ private:
         std::size_t fillerLength = 0;
     };
     std::map<std::string, GivenToken> m_givenTokens;  ///< By the stem of the token that the game was given.
+    std::atomic<bool> m_isStopping = false;
     std::unique_ptr<httplib::Server> m_http;
     int m_port = -1;
     std::thread m_thread;

@@ -13,17 +13,28 @@ namespace {
 
 /// Bytes. An ad's picture fills the view at most, and a real one is a few hundred KiB.
 constexpr std::size_t kMaxPictureBytes = 4 * 1024 * 1024;
+/// Pixels: the longest side of the largest view.
+constexpr int kMaxPictureSide = 2048;
 /// Bytes. The answer to a pixel or a click is not read, so it needs no more than a page.
 constexpr std::size_t kMaxReportReplyBytes = 64 * 1024;
 
 void sendGet(const std::string& url, std::size_t maxResponseSize = kMaxReportReplyBytes,
-             engine::Object* target = nullptr, QVHTTPRequest::Selector selector = {}) {
+             engine::Object* target = nullptr, QVHTTPRequest::Selector selector = {},
+             QVHTTPRequest::Decoder decoder = {}) {
     const auto request = engine::makeRef<QVHTTPRequest>();
     request->setRequestType(QVHTTPRequest::kHttpGet);
     request->setUrl(url);
     request->setMaxResponseSize(maxResponseSize);
+    request->setSideTransfer(true);
     request->setResponseCallback(target, std::move(selector));
+    request->setDecoder(std::move(decoder));
     QVHTTPClient::getInstance()->send(request);
+}
+
+/// On the client's worker, so that the frame only uploads the pixels; null for no picture.
+std::shared_ptr<const void> decodePicture(const std::string& body) {
+    auto picture = engine::Picture::decode(body, kMaxPictureSide);
+    return picture ? std::make_shared<const engine::Picture>(std::move(*picture)) : nullptr;
 }
 
 }  // namespace
@@ -39,7 +50,8 @@ bool QVAdServerAd::initWithJSON(const Json::Value& description) {
     m_description = QVAdServerDescription(description);
     doPixel();
     if (m_description.image) {
-        sendGet(*m_description.image, kMaxPictureBytes, this, std::bind_front(&QVAdServerAd::requestFinished, this));
+        sendGet(*m_description.image, kMaxPictureBytes, this, std::bind_front(&QVAdServerAd::requestFinished, this),
+                decodePicture);
     } else {
         m_isValid = false;
     }
@@ -47,7 +59,7 @@ bool QVAdServerAd::initWithJSON(const Json::Value& description) {
 }
 
 void QVAdServerAd::requestFinished(QVHTTPResponse* response) {
-    const auto picture = engine::Picture::decode(response->getResponseData());
+    const auto* picture = static_cast<const engine::Picture*>(response->getDecodedData().get());
     engine::Texture* texture = picture ? engine::Texture::create(*picture) : nullptr;
     if (texture && showPicture(texture)) {
         m_isCached = true;

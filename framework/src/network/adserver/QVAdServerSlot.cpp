@@ -109,6 +109,7 @@ void QVAdServerSlot::fetchJSONData() {
     request->setRequestData(form.data(), form.size());
     request->setHeaders({*userAgent});
     request->setMaxResponseSize(kMaxDescriptionBytes);
+    request->setSideTransfer(true);
     request->setResponseCallback(this, std::bind_front(&QVAdServerSlot::jSONDataFetched, this));
     QVHTTPClient::getInstance()->send(request);
 }

@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <system_error>
@@ -56,17 +57,21 @@ void QVHTTPClient::send(QVHTTPRequest* request) {
         engine::logDebug("QVHTTPClient: unkown request type, only GET and POSt are supported");
     }
 
-    m_pending.emplace_back(request);
+    const bool isSide = request->isSideTransfer();
+    const int transferSeconds = isSide ? kSideTransferSeconds : getTimeoutForRead();
+    m_pending.emplace(++m_lastTransfer, request);
     m_worker->submit({
+        .id = m_lastTransfer,
         .type = request->getRequestType(),
         .url = request->getUrl(),
         .headers = request->getHeaders(),
         .body = std::string(request->getRequestData(), request->getRequestDataSize()),
         .cookiesFilePath = getCookiesFilePath(),
-        .connectTimeout = getTimeoutForConnect(),
-        .transferTimeout = getTimeoutForRead(),
+        .connectTimeout = std::min(getTimeoutForConnect(), transferSeconds),
+        .transferTimeout = transferSeconds,
         .throttle = request->isThrottleEnabled() ? request->getThrottleValue() : m_throttle,
         .maxResponseSize = request->getMaxResponseSize(),
+        .isSide = isSide,
         .decoder = request->getDecoder(),
     });
     if (!m_dispatcher.isActive()) {
@@ -78,8 +83,10 @@ void QVHTTPClient::dispatchResponseCallbacks(float) {
     std::optional<QVHTTPWorker::Result> result = m_worker ? m_worker->takeResult() : std::nullopt;
     if (!result) return;
 
-    const engine::Ref<QVHTTPRequest> request = std::move(m_pending.front());
-    m_pending.pop_front();
+    const auto pending = m_pending.find(result->id);
+    if (pending == m_pending.end()) return;
+    const engine::Ref<QVHTTPRequest> request = std::move(pending->second);
+    m_pending.erase(pending);
     if (m_pending.empty()) m_dispatcher.cancel();
 
     const auto response = engine::makeRef<QVHTTPResponse>(request.get());

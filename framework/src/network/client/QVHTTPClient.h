@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -13,7 +13,8 @@ namespace qv {
 class QVHTTPWorker;
 
 /// The framework's HTTP transport, for the main thread. A worker thread makes the transfers one at a time and runs
-/// their decoders, and responses come back in sending order, at most one a frame.
+/// their decoders, and responses come back in the order in which their transfers end, at most one a frame. The
+/// worker takes requests in sending order, except that side transfers wait for every other request.
 class QVHTTPClient : public engine::Object {
 public:
     static QVHTTPClient* getInstance();
@@ -30,6 +31,8 @@ public:
     int getTimeoutForConnect() const { return 30; }
     /// Seconds, for the whole transfer.
     int getTimeoutForRead() const { return 60; }
+    /// Seconds, for the whole of a side transfer: what a cloud call may wait behind one.
+    static constexpr int kSideTransferSeconds = 4;
     virtual const std::string& getCookiesFilePath() const { return m_cookiesFilePath; }
 
     bool isThrottleEnabled() const { return m_throttle > 0; }
@@ -48,8 +51,9 @@ private:
 
     std::string m_cookiesFilePath;
     std::int64_t m_throttle = 0;
-    /// Oldest first. The worker is given copies, so no counted object ever reaches its thread.
-    std::deque<engine::Ref<QVHTTPRequest>> m_pending;
+    /// By the number given to their transfer. The worker is given copies, so no counted object ever reaches its thread.
+    std::map<std::uint64_t, engine::Ref<QVHTTPRequest>> m_pending;
+    std::uint64_t m_lastTransfer = 0;
     std::unique_ptr<QVHTTPWorker> m_worker;
     engine::Subscription m_dispatcher;
 };

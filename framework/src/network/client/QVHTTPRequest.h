@@ -53,6 +53,11 @@ public:
     std::size_t getMaxResponseSize() const { return m_maxResponseSize; }
     void setMaxResponseSize(std::size_t bytes) { m_maxResponseSize = bytes; }
 
+    /// A side transfer, such as a picture or an ad, yields to every other request that waits and lasts at most
+    /// `QVHTTPClient::kSideTransferSeconds`, so that no host of pictures can hold the cloud's calls.
+    bool isSideTransfer() const { return m_isSideTransfer; }
+    void setSideTransfer(bool isSideTransfer) { m_isSideTransfer = isSideTransfer; }
+
     /// Turns the body into what the response's receiver needs, before the response reaches the main thread. It runs
     /// on every response, failed ones included, but not on a transfer that is abandoned.
     const Decoder& getDecoder() const { return m_decoder; }
@@ -68,6 +73,7 @@ private:
     std::vector<std::string> m_headers;
     std::int64_t m_throttle = 0;
     std::size_t m_maxResponseSize = 0;
+    bool m_isSideTransfer = false;
     Decoder m_decoder;
 };
 

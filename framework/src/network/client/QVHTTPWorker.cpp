@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -147,13 +148,15 @@ std::optional<QVHTTPWorker::Task> QVHTTPWorker::waitForTask() {
     std::unique_lock lock(m_mutex);
     m_wake.wait(lock, [this] { return m_mustQuit || !m_tasks.empty(); });
     if (m_mustQuit) return std::nullopt;
-    Task task = std::move(m_tasks.front());
-    m_tasks.pop_front();
+    auto next = std::ranges::find(m_tasks, false, &Task::isSide);
+    if (next == m_tasks.end()) next = m_tasks.begin();
+    Task task = std::move(*next);
+    m_tasks.erase(next);
     return task;
 }
 
 QVHTTPWorker::Result QVHTTPWorker::transfer(const Task& task) {
-    Result result;
+    Result result{.id = task.id};
     if (task.type != QVHTTPRequest::kHttpGet && task.type != QVHTTPRequest::kHttpPost) return result;
 
     char error[CURL_ERROR_SIZE] = "";

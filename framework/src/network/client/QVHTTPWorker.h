@@ -20,6 +20,7 @@ namespace qv {
 class QVHTTPWorker {
 public:
     struct Task {
+        std::uint64_t id;  ///< Handed back with the result.
         QVHTTPRequest::HttpRequestType type;
         std::string url;
         std::vector<std::string> headers;
@@ -29,11 +30,13 @@ public:
         long transferTimeout;         ///< Seconds.
         std::int64_t throttle;        ///< Bytes per second; 0 for no limit.
         std::size_t maxResponseSize;  ///< Bytes of body; 0 for no limit.
+        bool isSide;                  ///< Waits for every task that is not.
         QVHTTPRequest::Decoder decoder;
     };
 
     /// A body that passed its limit is dropped whole, and the result fails.
     struct Result {
+        std::uint64_t id = 0;  ///< The task's.
         bool succeeded = false;
         int status = QVHTTPResponse::kNoStatus;
         std::string body;

@@ -3,20 +3,10 @@
 #include "engine/src/files/Files.h"
 #include "engine/src/render/Picture.h"
 #include "framework/src/network/client/QVHTTPClient.h"
+#include "framework/src/network/client/QVPictureCache.h"
 #include "framework/src/platform/QVDevice.h"
 
 namespace qv {
-
-namespace {
-
-void store(engine::Picture picture, const std::filesystem::path& path) {
-    std::error_code ignored;
-    if (std::filesystem::exists(path, ignored)) return;
-    for (engine::ColorA& pixel : picture.getPixels()) pixel = engine::withAlpha(pixel.rgb());
-    picture.save(path);
-}
-
-}  // namespace
 
 bool isSafeFileName(std::string_view name) {
     using namespace std::string_view_literals;
@@ -48,6 +38,13 @@ QVImageDownloader::~QVImageDownloader() {
     if (m_delegate) m_delegate->release();
 }
 
+void QVImageDownloader::fetch() {
+    QVPictureCache::shared().read(m_fileName, [self = engine::Ref(this)](const engine::Picture& picture) {
+        if (picture.isEmpty()) return self->start();
+        if (self->m_delegate) self->m_delegate->pictureDownloaded(self->m_url, picture);
+    });
+}
+
 void QVImageDownloader::start() {
     const auto request = engine::makeRef<QVHTTPRequest>();
     request->setRequestType(QVHTTPRequest::kHttpGet);
@@ -55,15 +52,15 @@ void QVImageDownloader::start() {
     request->setUrl(m_url);
     request->setHeaders({"User-Agent: " + QVDevice::getUserAgent()});
     request->setMaxResponseSize(kMaxBytes);
+    request->setSideTransfer(true);
     QVHTTPClient::getInstance()->send(request);
 }
 
 void QVImageDownloader::imageDownloaded(QVHTTPResponse* response) {
-    const engine::Picture picture = decode(response->getResponseData()).value_or(engine::Picture());
-    if (response->isSucceed() && !picture.isEmpty() && isSafeFileName(m_fileName)) {
-        store(picture, engine::Files::shared().getWritableFolder() / m_fileName);
-    }
-    if (m_delegate) m_delegate->pictureDownloaded(m_url, picture);
+    QVPictureCache::shared().take(std::move(response->getResponseData()), m_fileName, response->isSucceed(),
+                                  [self = engine::Ref(this)](const engine::Picture& picture) {
+                                      if (self->m_delegate) self->m_delegate->pictureDownloaded(self->m_url, picture);
+                                  });
 }
 
 }  // namespace qv

@@ -34,7 +34,9 @@ protected:
 
 /// Fetches one picture, stores it in the writable folder unless the file is there already, and tells its delegate.
 /// A picture is a friend's face: whether it comes from the network or from a file that a download left, bytes beyond
-/// `kMaxBytes` or a side beyond `kMaxSide` make it no picture, so that no face can hold a frame or fill the memory.
+/// `kMaxBytes`, a side beyond `kMaxSide` or more scans than `engine::Picture::kMaxScans` make it no picture, so that no
+/// face can fill the memory or hold the worker of `QVPictureCache`, which decodes and stores it off the frame. The
+/// delegate hears on a later frame.
 class QVImageDownloader : public engine::Object {
 public:
     /// Bytes. Far more than any face, and no more than a picture within `kMaxSide` can need.
@@ -43,7 +45,8 @@ public:
     /// millisecond or two.
     static constexpr int kMaxSide = 512;
 
-    /// The picture in `bytes`, or nothing when they are damaged or beyond the bounds above.
+    /// The picture in `bytes`, or nothing when they are damaged or beyond the bounds above. These two may run on any
+    /// thread.
     static std::optional<engine::Picture> decode(std::string_view bytes);
     /// The picture that a download stored at `path`, or nothing. A file there that holds none is removed, so that the
     /// next download can store a sound one in its place.
@@ -53,6 +56,8 @@ public:
     QVImageDownloader(QVImageDownloaderDelegate* delegate, std::string url, std::string fileName);
     ~QVImageDownloader() override;
 
+    /// The stored picture when it is a sound one, or else a download.
+    void fetch();
     void start();
     void imageDownloaded(QVHTTPResponse* response);
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/src/files/Files.h"
 #include "engine/src/render/Picture.h"
 #include "game/src/data/social/PlumeoUserData.h"
 #include "game/src/utils/Scaler.h"
@@ -28,20 +27,16 @@ void FriendPicture::showPictureOf(const PlumeoUserData& person, engine::Sprite* 
         m_defaultScale = sprite->getScale();
     }
 
-    const std::string fileName = "fb-" + person.getFacebookId() + ".jpg";
+    const std::string fileName = qv::QVPictureCache::kFilePrefix + person.getFacebookId() + ".jpg";
     const std::string url = qv::isSafeFileName(fileName) ? person.getPicture() : "";
     if (url != m_url) {
         m_url = url;
         m_sprite->setFrame(m_defaultFrame);
         m_sprite->setScale(m_defaultScale);
+        m_hold = url.empty() ? qv::QVPictureCache::Hold() : qv::QVPictureCache::shared().hold(fileName);
     }
     if (url.empty()) return;
-
-    if (const auto cached = qv::QVImageDownloader::readStored(engine::Files::shared().getWritableFolder() / fileName)) {
-        show(*cached);
-    } else {
-        engine::make<qv::QVImageDownloader>(this, url, fileName)->start();
-    }
+    engine::make<qv::QVImageDownloader>(this, url, fileName)->fetch();
 }
 
 void FriendPicture::pictureDownloaded(const std::string& url, const engine::Picture& picture) {

@@ -6,13 +6,15 @@
 #include "engine/src/render/SpriteFrame.h"
 #include "engine/src/scene/Sprite.h"
 #include "framework/src/network/client/QVImageDownloader.h"
+#include "framework/src/network/client/QVPictureCache.h"
 
 namespace plumeo {
 
 class PlumeoUserData;
 
 /// The part of a view that puts a friend's picture into a sprite, from the cache file or else from a download, which
-/// also replaces a cache file that holds no sound picture. A download keeps the view alive until it has reported.
+/// also replaces a cache file that holds no sound picture. Either comes on a later frame, and keeps the view alive
+/// until it has reported. The face shown is held in the cache.
 class FriendPicture : public qv::QVImageDownloaderDelegate {
 public:
     /// Ignores the picture of a friend who is no longer the one shown.
@@ -35,6 +37,7 @@ private:
     float m_defaultScale = 1;
     /// The address of the picture wanted; empty when none is.
     std::string m_url;
+    qv::QVPictureCache::Hold m_hold;
 };
 
 }  // namespace plumeo
