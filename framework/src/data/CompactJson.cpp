@@ -1,9 +1,11 @@
 #include "framework/src/data/CompactJson.h"
 
 #include <json/writer.h>
+#include <rapidjson/reader.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <vector>
 
@@ -13,6 +15,42 @@ namespace {
 
 constexpr unsigned kParseFlags = rapidjson::kParseIterativeFlag | rapidjson::kParseStopWhenDoneFlag |
                                  rapidjson::kParseCommentsFlag | rapidjson::kParseFullPrecisionFlag;
+
+/// Hands every event of the reader on to the document, and stops the reading at the first container nested deeper
+/// than the bound, so that a deep text costs no more than a shallow one.
+class NestingGuard {
+public:
+    explicit NestingGuard(rapidjson::Document& document) : m_document(document) {}
+
+    bool Null() { return m_document.Null(); }
+    bool Bool(bool value) { return m_document.Bool(value); }
+    bool Int(int value) { return m_document.Int(value); }
+    bool Uint(unsigned value) { return m_document.Uint(value); }
+    bool Int64(std::int64_t value) { return m_document.Int64(value); }
+    bool Uint64(std::uint64_t value) { return m_document.Uint64(value); }
+    bool Double(double value) { return m_document.Double(value); }
+    bool RawNumber(const char* text, rapidjson::SizeType length, bool copy) {
+        return m_document.RawNumber(text, length, copy);
+    }
+    bool String(const char* text, rapidjson::SizeType length, bool copy) {
+        return m_document.String(text, length, copy);
+    }
+    bool Key(const char* text, rapidjson::SizeType length, bool copy) { return m_document.Key(text, length, copy); }
+    bool StartObject() { return ++m_depth <= kDeepestNesting && m_document.StartObject(); }
+    bool EndObject(rapidjson::SizeType members) {
+        --m_depth;
+        return m_document.EndObject(members);
+    }
+    bool StartArray() { return ++m_depth <= kDeepestNesting && m_document.StartArray(); }
+    bool EndArray(rapidjson::SizeType elements) {
+        --m_depth;
+        return m_document.EndArray(elements);
+    }
+
+private:
+    rapidjson::Document& m_document;
+    int m_depth = 0;
+};
 
 const Value* ofType(const Value* value, rapidjson::Type type) {
     return value && value->GetType() == type ? value : nullptr;
@@ -104,8 +142,16 @@ void writeTo(const Value& value, std::string& out) {
 
 std::optional<rapidjson::Document> parse(std::string_view text) {
     rapidjson::Document document;
-    document.Parse<kParseFlags>(text.data(), text.size());
-    if (document.HasParseError() || isNestedDeeperThan(document, kDeepestNesting)) return std::nullopt;
+    bool isRead = false;
+    const auto read = [text, &isRead](rapidjson::Document& target) {
+        rapidjson::MemoryStream bytes(text.data(), text.size());
+        rapidjson::EncodedInputStream<rapidjson::UTF8<>, rapidjson::MemoryStream> stream(bytes);
+        NestingGuard guard(target);
+        isRead = !rapidjson::Reader().Parse<kParseFlags>(stream, guard).IsError();
+        return isRead;
+    };
+    document.Populate(read);
+    if (!isRead) return std::nullopt;
     return document;
 }
 
@@ -161,6 +207,37 @@ std::string write(const Value& value) {
     std::string text;
     writeTo(value, text);
     return text;
+}
+
+Json::Value toJson(const Value& value) {
+    switch (value.GetType()) {
+        case rapidjson::kNullType:
+            return Json::nullValue;
+        case rapidjson::kFalseType:
+        case rapidjson::kTrueType:
+            return value.GetBool();
+        case rapidjson::kStringType: {
+            const std::string_view text = textOf(value);
+            return {text.data(), text.data() + text.size()};
+        }
+        case rapidjson::kNumberType:
+            // As the other reader types whole numbers: signed when negative or within an int, else unsigned.
+            if (value.IsInt()) return value.GetInt();
+            if (value.IsInt64() && value.GetInt64() < 0) return static_cast<Json::LargestInt>(value.GetInt64());
+            if (value.IsUint64()) return static_cast<Json::LargestUInt>(value.GetUint64());
+            return value.GetDouble();
+        case rapidjson::kArrayType: {
+            Json::Value array = Json::arrayValue;
+            for (const Value& element : value.GetArray()) array.append(toJson(element));
+            return array;
+        }
+        case rapidjson::kObjectType: {
+            Json::Value object = Json::objectValue;
+            for (const auto& each : value.GetObject()) object[std::string(textOf(each.name))] = toJson(each.value);
+            return object;
+        }
+    }
+    return Json::nullValue;
 }
 
 }  // namespace qv::compact

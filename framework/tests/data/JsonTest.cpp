@@ -41,7 +41,8 @@ TEST_F(JsonReading, JunkAndEndlessNestingParseToNothing) {
 }
 
 /// The compact tree reads the service's replies in the place of `Json::Value`: whatever it accepts, it must write as
-/// the other reader and writer do, for callers that held their text before.
+/// the other reader and writer do, for callers that held their text before, and give the same tree to those that take
+/// one.
 TEST_F(JsonReading, TheCompactTreeReadsAndWritesAsTheOtherReaderAndWriter) {
     const auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
     const std::string texts[] = {
@@ -69,6 +70,7 @@ TEST_F(JsonReading, TheCompactTreeReadsAndWritesAsTheOtherReaderAndWriter) {
         ASSERT_EQ(tree.has_value(), reference.has_value());
         if (reference) {
             EXPECT_EQ(compact::write(*tree), json::compact(*reference));
+            EXPECT_EQ(compact::toJson(*tree), *reference);
         }
     }
 }

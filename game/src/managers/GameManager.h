@@ -283,6 +283,8 @@ private:
 
     /// The run's objects borrow the manager, which outlives them.
     RunPointer createRun();
+    /// Leaves in the save only the items of the catalogue and the missions of the tables.
+    void forgetUnknownRecords();
     /// The launcher asks it after each shot it tries.
     void refreshScreen() override;
     /// Creates the bird, reads the physics and the animations, and links the managers of the run.

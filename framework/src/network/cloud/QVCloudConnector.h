@@ -152,8 +152,15 @@ private:
     std::string makeURL(const char* endpoint) const;
 
     void update(float dt);
+    /// What the main thread needs of a login's reply, read on the worker.
+    struct Login {
+        std::optional<std::string> token;  ///< None when missing or too long to be real.
+        std::optional<std::string> zpid;
+    };
+    static Login readLogin(const compact::Value& reply);
+
     void sessionAuth();
-    void sessionAuthCallback(const std::string& reply);
+    void sessionAuthCallback(Login& login);
     void sendRequest(QVCloudRequest& request, const std::string& address);
     /// What the log must never show, whatever names it goes by.
     std::vector<std::string> getSecrets() const;

@@ -20,30 +20,30 @@ const compact::Value* batchResults(const compact::Value& reply) {
     return results ? results : &kNone;
 }
 
-QVCloudReply::Answer answerOf(const compact::Value& reply) {
+QVCloudReply::Answer answerOf(const compact::Value& reply, const QVCloudReader& reader) {
     if (!reply.IsObject()) return {};
     if (compact::member(reply, "error")) {
         return {.kind = QVCloudReply::Answer::kError, .errorCode = compact::getInt(&reply, "code").value_or(0)};
     }
-    return {.kind = QVCloudReply::Answer::kResult, .text = compact::write(reply) + '\n'};
+    return {.kind = QVCloudReply::Answer::kResult, .result = reader ? reader(reply) : nullptr};
 }
 
 }  // namespace
 
-QVCloudReply QVCloudReply::read(std::string_view body, std::size_t callCount) {
+QVCloudReply QVCloudReply::read(std::string_view body, const std::vector<QVCloudReader>& readers) {
     QVCloudReply decoded;
     const std::optional<rapidjson::Document> reply = compact::parse(body);
     decoded.isObject = reply && reply->IsObject();
-    if (!decoded.isObject || callCount == 0) return decoded;
+    if (!decoded.isObject || readers.empty()) return decoded;
 
     const compact::Value* results = batchResults(*reply);
     if (!results) {
-        decoded.answers.push_back(answerOf(*reply));
+        decoded.answers.push_back(answerOf(*reply, readers.front()));
         return decoded;
     }
     for (const compact::Value& result : results->GetArray()) {
-        if (decoded.answers.size() == callCount) break;
-        decoded.answers.push_back(answerOf(result));
+        if (decoded.answers.size() == readers.size()) break;
+        decoded.answers.push_back(answerOf(result, readers[decoded.answers.size()]));
     }
     return decoded;
 }
