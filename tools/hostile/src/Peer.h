@@ -1,10 +1,13 @@
 #pragma once
 
+#include <json/value.h>
+
 #include <atomic>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -30,6 +33,13 @@ struct Misbehaviour {
     std::string face;            ///< When not empty, the bytes of every friend's picture.
     bool isTokenWithAmpersand = false;
     bool isTokenMemberEscaped = false;  ///< The login reply spells "token" with a JSON escape.
+    /// When not empty, the "results" of every "checkSaveStatus", as JSON text.
+    std::string checkResults;
+    /// When not empty, a member "padding" of every login reply, as JSON text.
+    std::string loginPadding;
+    /// When not null, the service says "PULL" to every check and the pulled copy gains these members, section by
+    /// section: {"mission_data": {...}, ...}.
+    Json::Value pulledRecords;
 };
 
 /// What the peer saw of the game.
@@ -44,6 +54,7 @@ struct Tally {
     int friendLists = 0;                  ///< Replies to "getFriends" that listed made-up friends.
     std::size_t friendsReplyBytes = 0;    ///< The longest reply that held such a list.
     std::map<std::string, int> pictures;  ///< Requests by friend id.
+    int hostilePulls = 0;                 ///< Pulls answered with `Misbehaviour::pulledRecords`.
 };
 
 /// The score of made-up friend `index`, in metres; `bestFriendScore` is the highest of the first `count`.
@@ -68,6 +79,10 @@ public:
 private:
     void answerCloud(const httplib::Request& request, httplib::Response& response, const std::string& form);
     void answerPicture(const httplib::Request& request, httplib::Response& response);
+    /// A login reply with `Misbehaviour::loginPadding` in it.
+    void setPaddedLogin(httplib::Response& response, Json::Value& reply);
+    /// The text of a hostile reply to a step of the synchronisation, or none to answer as the service did.
+    std::optional<std::string> reshapeSynchronization(Json::Value& reply);
     void answerAnythingElse(httplib::Response& response);
     /// True while the peer is still to misbehave, and counts the reply as hostile.
     bool takeHostileReply();
