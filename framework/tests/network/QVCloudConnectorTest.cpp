@@ -390,6 +390,16 @@ TEST_F(CloudConnector, EachStepOfTheSynchronisationTakesAReplyAsLongAsWhatItHold
     EXPECT_EQ(document().getCloudUniqueID(), 8);
 }
 
+TEST_F(CloudConnector, AnExchangeRateTakesAReplyAsLongAsANumber) {
+    const std::string rate = resultsReply(R"({"apple_rate": 0.7})");
+    const std::string padded(QVCloudConnector::kMaxRatesReplyBytes - rate.size(), ' ');
+    script({' ' + padded + rate, padded + rate});
+    queue(m_connector->getAppleRates());
+    drain();
+    EXPECT_THAT(traffic(),
+                ElementsAre("login test-device", "getAppleRates T-test-device", "getAppleRates T-test-device"));
+}
+
 TEST_F(CloudConnector, APopupWithoutItsLayoutBlocksNothing) {
     engine::Files::shared().setAssetRoot(m_folder);
     m_connector->showConflictPopup();

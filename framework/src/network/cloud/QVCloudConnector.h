@@ -36,6 +36,8 @@ public:
     /// list of 10,000 friends takes about 1.6 MB. The HTTP worker reads a reply, so that its size costs the main thread
     /// nothing but what the call's callback does with it.
     static constexpr std::size_t kMaxReplyBytes = 4 * 1024 * 1024;
+    /// Bytes. A reply to the exchange rates holds a number, which its handler reads on the main thread.
+    static constexpr std::size_t kMaxRatesReplyBytes = 16 * 1024;
 
     enum QVCloudConnectorArch { kCloudArchDev, kCloudArchPreprod, kCloudArchProd };
 
