@@ -161,8 +161,8 @@ std::vector<Case> makeCases() {
          recovering({}), full(), Shape::CheckNested},
         {"check-wide-object", "the results of every check an object of 4 MiB", Planted::Nothing, recovering({}), full(),
          Shape::CheckWideObject},
-        {"check-deep", "the results of every check nested 2,000,000 deep", Planted::Nothing, recovering({}), full(),
-         Shape::CheckDeep},
+        {"friends-deep", "every friends list nested 2,000,000 deep", Planted::Nothing, recovering({}), full(),
+         Shape::FriendsDeep},
         {"login-padded", "every login reply padded to 512 KiB", Planted::Nothing, recovering({}), full(),
          Shape::LoginPadded},
         {"pull-missions", "every check says PULL, of a copy of 4 MiB with 40,000 missions", Planted::Nothing,
@@ -454,20 +454,23 @@ Misbehaviour arm(const Case& which, const Form& form) {
     constexpr std::size_t kResultsBytes = qv::QVCloudConnector::kMaxReplyBytes - kEnvelopeBytes;
     constexpr int kNestedLevels = 990;
     constexpr int kDeepLevels = 2'000'000;
+    // Unless a shape says otherwise, it is the check's results that it shapes.
+    misbehaviour.shapedMethod = "checkSaveStatus";
     switch (which.shape) {
         case Shape::AsTheService:
             break;
         case Shape::CheckWideArray:
-            misbehaviour.checkResults = wideArray(kResultsBytes);
+            misbehaviour.shapedResults = wideArray(kResultsBytes);
             break;
         case Shape::CheckNested:
-            misbehaviour.checkResults = nested(kNestedLevels - 1, wideArray(kResultsBytes - 2 * kNestedLevels));
+            misbehaviour.shapedResults = nested(kNestedLevels - 1, wideArray(kResultsBytes - 2 * kNestedLevels));
             break;
         case Shape::CheckWideObject:
-            misbehaviour.checkResults = wideObject(kResultsBytes);
+            misbehaviour.shapedResults = wideObject(kResultsBytes);
             break;
-        case Shape::CheckDeep:
-            misbehaviour.checkResults = nested(kDeepLevels, "");
+        case Shape::FriendsDeep:
+            misbehaviour.shapedMethod = "getFriends";
+            misbehaviour.shapedResults = nested(kDeepLevels, "");
             break;
         case Shape::LoginPadded:
             misbehaviour.loginPadding = wideArray(kLoginReplyBytes - kEnvelopeBytes);

@@ -20,7 +20,7 @@ enum class Shape {
     CheckWideArray,   ///< The check's results an array of 4 MiB.
     CheckNested,      ///< An array of 4 MiB at the bottom of 990 levels.
     CheckWideObject,  ///< An object of 4 MiB.
-    CheckDeep,        ///< 2,000,000 levels.
+    FriendsDeep,      ///< The friends list nested 2,000,000 deep.
     LoginPadded,      ///< A login reply of 512 KiB.
     PullMissions,     ///< A pulled copy of 4 MiB holding 40,000 missions.
     PullItems,        ///< One holding 200,000 items.

@@ -230,7 +230,7 @@ void Peer::answerCloud(const httplib::Request& request, httplib::Response& respo
             "{\"type\":\"call\",\"method\":" + json::compact(reply["method"]) + ",\"results\":\"";
         return setHugeContent(response, prefix, m_misbehaviour.hugeResultsBytes, "\"}");
     }
-    if (const auto hostile = reshapeSynchronization(reply)) return response.set_content(*hostile, "application/json");
+    if (const auto hostile = reshapeReply(reply)) return response.set_content(*hostile, "application/json");
     bool areFriendsListed = false;
     if (m_misbehaviour.friends > 0) {
         changeResults(reply, [this, &areFriendsListed](const std::string& method, Json::Value& results) {
@@ -258,15 +258,15 @@ void Peer::setPaddedLogin(httplib::Response& response, Json::Value& reply) {
     response.set_content(text + ",\"padding\":" + m_misbehaviour.loginPadding + '}', "application/json");
 }
 
-std::optional<std::string> Peer::reshapeSynchronization(Json::Value& reply) {
+std::optional<std::string> Peer::reshapeReply(Json::Value& reply) {
     const Misbehaviour& misbehaviour = m_misbehaviour;
     if (!reply.isObject() || !isAnswered(reply)) return std::nullopt;
     const std::string method = reply["method"].asString();
-    if (method == "checkSaveStatus" && !misbehaviour.checkResults.empty() && takeHostileReply()) {
+    if (method == misbehaviour.shapedMethod && !misbehaviour.shapedResults.empty() && takeHostileReply()) {
         reply.removeMember("results");
         std::string text = json::compact(reply);
         text.pop_back();
-        return text + ",\"results\":" + misbehaviour.checkResults + '}';
+        return text + ",\"results\":" + misbehaviour.shapedResults + '}';
     }
     if (misbehaviour.pulledRecords.isNull()) return std::nullopt;
     if (method == "checkSaveStatus" && takeHostileReply()) {

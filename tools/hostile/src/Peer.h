@@ -33,8 +33,9 @@ struct Misbehaviour {
     std::string face;            ///< When not empty, the bytes of every friend's picture.
     bool isTokenWithAmpersand = false;
     bool isTokenMemberEscaped = false;  ///< The login reply spells "token" with a JSON escape.
-    /// When not empty, the "results" of every "checkSaveStatus", as JSON text.
-    std::string checkResults;
+    /// When `shapedResults` is not empty, the "results" of every reply to `shapedMethod`, as JSON text.
+    std::string shapedMethod;
+    std::string shapedResults;
     /// When not empty, a member "padding" of every login reply, as JSON text.
     std::string loginPadding;
     /// When not null, the service says "PULL" to every check and the pulled copy gains these members, section by
@@ -81,8 +82,9 @@ private:
     void answerPicture(const httplib::Request& request, httplib::Response& response);
     /// A login reply with `Misbehaviour::loginPadding` in it.
     void setPaddedLogin(httplib::Response& response, Json::Value& reply);
-    /// The text of a hostile reply to a step of the synchronisation, or none to answer as the service did.
-    std::optional<std::string> reshapeSynchronization(Json::Value& reply);
+    /// The text of a reply shaped by `Misbehaviour::shapedResults` or `pulledRecords`, or none to answer as the
+    /// service did.
+    std::optional<std::string> reshapeReply(Json::Value& reply);
     void answerAnythingElse(httplib::Response& response);
     /// True while the peer is still to misbehave, and counts the reply as hostile.
     bool takeHostileReply();
