@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <clocale>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <limits>
 #include <vector>
@@ -301,6 +302,37 @@ std::string write(const Value& value) {
     std::string text;
     writeTo(value, text);
     return text;
+}
+
+Json::Value toJson(const Value& value) {
+    switch (value.GetType()) {
+        case rapidjson::kNullType:
+            return Json::nullValue;
+        case rapidjson::kFalseType:
+        case rapidjson::kTrueType:
+            return value.GetBool();
+        case rapidjson::kStringType: {
+            const std::string_view text = textOf(value);
+            return {text.data(), text.data() + text.size()};
+        }
+        case rapidjson::kNumberType:
+            // As the other reader types whole numbers: signed when negative or within an int, else unsigned.
+            if (value.IsInt()) return value.GetInt();
+            if (value.IsInt64() && value.GetInt64() < 0) return static_cast<Json::LargestInt>(value.GetInt64());
+            if (value.IsUint64()) return static_cast<Json::LargestUInt>(value.GetUint64());
+            return value.GetDouble();
+        case rapidjson::kArrayType: {
+            Json::Value array = Json::arrayValue;
+            for (const Value& element : value.GetArray()) array.append(toJson(element));
+            return array;
+        }
+        case rapidjson::kObjectType: {
+            Json::Value object = Json::objectValue;
+            for (const auto& each : value.GetObject()) object[std::string(textOf(each.name))] = toJson(each.value);
+            return object;
+        }
+    }
+    return Json::nullValue;
 }
 
 }  // namespace qv::compact

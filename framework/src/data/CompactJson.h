@@ -1,5 +1,6 @@
 #pragma once
 
+#include <json/value.h>
 #include <rapidjson/document.h>
 
 #include <optional>
@@ -44,5 +45,8 @@ std::string_view textOf(const Value& string);
 /// members in name order, a repeated name once with its last member, and characters outside ASCII escaped. Callers
 /// that received the compact writer's text before go on receiving it.
 std::string write(const Value& value);
+
+/// The same tree as `json::parse` gives for the text that it was read from.
+Json::Value toJson(const Value& value);
 
 }  // namespace qv::compact

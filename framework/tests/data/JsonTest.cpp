@@ -44,7 +44,8 @@ TEST_F(JsonReading, JunkAndEndlessNestingParseToNothing) {
 }
 
 /// The compact tree reads the service's replies in the place of `Json::Value`: whatever it accepts, it must write as
-/// the other reader and writer do, for callers that held their text before.
+/// the other reader and writer do, for callers that held their text before, and give the same tree to those that take
+/// one.
 TEST_F(JsonReading, TheCompactTreeReadsAndWritesAsTheOtherReaderAndWriter) {
     const auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
     const std::string texts[] = {
@@ -75,8 +76,19 @@ TEST_F(JsonReading, TheCompactTreeReadsAndWritesAsTheOtherReaderAndWriter) {
         ASSERT_EQ(tree.has_value(), reference.has_value());
         if (reference) {
             EXPECT_EQ(compact::write(*tree), json::compact(*reference));
+            EXPECT_EQ(compact::toJson(*tree), *reference);
         }
     }
+}
+
+/// A reply to one call that takes its result as text, as the callbacks of the connector's calls do.
+QVCloudReply readForOneCall(std::string_view body) {
+    const QVCloudCall call("method", Json::objectValue, [](const std::string&) {});
+    return QVCloudReply::read(body, {call.getReader()});
+}
+
+std::string textOf(const QVCloudReply::Answer& answer) {
+    return answer.result ? *static_cast<const std::string*>(answer.result.get()) : std::string();
 }
 
 TEST_F(JsonReading, ANumberBeyondADoubleReadsAsTheNearestOneOrRefusesTheWholeReply) {
@@ -84,7 +96,7 @@ TEST_F(JsonReading, ANumberBeyondADoubleReadsAsTheNearestOneOrRefusesTheWholeRep
     for (const auto& [number, reading] : kEdgeNumbers) {
         SCOPED_TRACE(number);
         const std::string reply = R"({"token":"abc","n":)" + std::string(number) + "}";
-        const QVCloudReply read = QVCloudReply::read(reply, 1);
+        const QVCloudReply read = readForOneCall(reply);
         ASSERT_EQ(read.isObject, !reading.empty());
         if (reading.empty()) {
             EXPECT_TRUE(read.answers.empty());
@@ -92,7 +104,7 @@ TEST_F(JsonReading, ANumberBeyondADoubleReadsAsTheNearestOneOrRefusesTheWholeRep
         } else {
             const std::string written = R"({"n":)" + std::string(reading) + R"(,"token":"abc"})";
             ASSERT_EQ(read.answers.size(), 1u);
-            EXPECT_EQ(read.answers[0].text, written + '\n');
+            EXPECT_EQ(textOf(read.answers[0]), written + '\n');
             EXPECT_EQ(maskSecretsInJson(reply, secrets), R"({"n":)" + std::string(reading) + R"(,"token":"***"})");
         }
     }
@@ -123,9 +135,9 @@ TEST_F(JsonReading, WhatTheTolerantReaderReadItStillReadsAndWritesAsBefore) {
         EXPECT_EQ(compact::write(*tree), written);
         EXPECT_EQ(json::compact(jsonOf(text)), written);
         if (tree->IsObject()) {
-            const QVCloudReply read = QVCloudReply::read(text, 1);
+            const QVCloudReply read = readForOneCall(text);
             ASSERT_EQ(read.answers.size(), 1u);
-            EXPECT_EQ(read.answers[0].text, written + '\n');
+            EXPECT_EQ(textOf(read.answers[0]), written + '\n');
             EXPECT_EQ(maskSecretsInJson(text), written);
         }
     }

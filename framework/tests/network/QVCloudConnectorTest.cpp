@@ -384,6 +384,34 @@ TEST_F(CloudConnector, AReplyOrATokenPastItsBoundCountsAsAFailure) {
                                        "call T-test-device", "call T-test-device"));
 }
 
+TEST_F(CloudConnector, EachStepOfTheSynchronisationTakesAReplyAsLongAsWhatItHolds) {
+    const auto paddedTo = [](size_t bytes, const std::string& reply) {
+        return std::string(bytes - reply.size(), ' ') + reply;
+    };
+    const std::string copy = resultsReply(R"({"UI": 8, "V": 9, "data": {"coins": 50}})");
+    script({paddedTo(QVCloudSynchronization::kMaxStepReplyBytes + 1, resultsReply("\"PULL\"")),
+            paddedTo(QVCloudSynchronization::kMaxStepReplyBytes, resultsReply("\"PULL\"")),
+            paddedTo(QVCloudSynchronization::kMaxPullReplyBytes + 1, copy),
+            paddedTo(QVCloudSynchronization::kMaxPullReplyBytes, copy)});
+    m_connector->synchronize();
+    drain();
+    EXPECT_THAT(traffic(),
+                ElementsAre("login test-device", "checkSaveStatus T-test-device", "checkSaveStatus T-test-device",
+                            "pullData T-test-device", "pullData T-test-device"));
+    EXPECT_EQ(document().getUserData()["coins"], 50);
+    EXPECT_EQ(document().getCloudUniqueID(), 8);
+}
+
+TEST_F(CloudConnector, AnExchangeRateTakesAReplyAsLongAsANumber) {
+    const std::string rate = resultsReply(R"({"apple_rate": 0.7})");
+    const std::string padded(QVCloudConnector::kMaxRatesReplyBytes - rate.size(), ' ');
+    script({' ' + padded + rate, padded + rate});
+    queue(m_connector->getAppleRates());
+    drain();
+    EXPECT_THAT(traffic(),
+                ElementsAre("login test-device", "getAppleRates T-test-device", "getAppleRates T-test-device"));
+}
+
 TEST_F(CloudConnector, APopupWithoutItsLayoutBlocksNothing) {
     engine::Files::shared().setAssetRoot(m_folder);
     m_connector->showConflictPopup();

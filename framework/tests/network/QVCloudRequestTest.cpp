@@ -167,5 +167,33 @@ TEST_F(CloudRequest, AFileThatHoldsTooMuchIsKeptAsideAndGivesWhatFits) {
     }
 }
 
+TEST_F(CloudRequest, ARequestThatCanNeverFitIsDroppedOnceAndHoldsNothingBack) {
+    QVSecureJSONDocument file("queue", "key");
+    Json::Value& entries = (*file.getDocument())["queue"] = Json::arrayValue;
+    for (const char* method : {"first", "huge", "last"}) {
+        Json::Value& call = entries.append(Json::objectValue)["calls"].append(Json::objectValue);
+        call["method"] = method;
+        call["params"]["data"] =
+            std::string(method == std::string("huge") ? QVCloudRequestQueue::kMaxSavedBytes : 10, 'd');
+    }
+    ASSERT_TRUE(file.save());
+    ASSERT_LE(std::filesystem::file_size(m_folder / "queue"), QVCloudRequestQueue::kMaxFileBytes);
+
+    QVCloudRequestQueue queue("queue", "key");
+    ASSERT_TRUE(queue.load());
+    EXPECT_EQ(countLogLines("can never fit"), 1);
+    EXPECT_FALSE(std::filesystem::exists(m_folder / "queue.damaged"));
+    queue.addRequest(requestOf("huge later", true, true,
+                               json::objectOf({{"data", std::string(QVCloudRequestQueue::kMaxSavedBytes, 'd')}})));
+    queue.addRequest(requestOf("after it", true));
+
+    QVCloudRequestQueue reloaded("queue", "key");
+    ASSERT_TRUE(reloaded.load());
+    EXPECT_THAT(drain(reloaded), ElementsAre("first", "last", "after it"));
+    EXPECT_EQ(countLogLines("can never fit"), 1);
+    EXPECT_FALSE(std::filesystem::exists(m_folder / "queue.damaged"));
+    EXPECT_THAT(drain(queue), ElementsAre("first", "last", "huge later", "after it"));
+}
+
 }  // namespace
 }  // namespace qv

@@ -44,7 +44,11 @@ protected:
         ASSERT_FALSE(m_unanswered.empty());
         const QVCloudCall call = m_unanswered.front();
         m_unanswered.pop_front();
-        call.getCallback()(R"({"type":"call","results":)" + results + "}\n");
+        // As the HTTP worker reads a reply, and the connector hands it over.
+        const auto reply = compact::parse(R"({"type":"call","results":)" + results + "}");
+        ASSERT_TRUE(reply);
+        const std::shared_ptr<void> result = call.getReader()(*reply);
+        call.getReceiver()(result.get());
     }
 
     /// Synchronises up to the player's question: this device has made progress, and the service said "CONFLICT" and
@@ -167,6 +171,28 @@ TEST_F(CloudSynchronization, APullReplacesTheSaveWithoutAVersionStepAndTellsTheG
     EXPECT_EQ(m_pulls, 1);
     EXPECT_FALSE(m_sync.getIsQueued());
     EXPECT_TRUE(m_questions.empty());
+}
+
+TEST_F(CloudSynchronization, ACopyLargerThanAnySaveIsRefusedAndTheSaveStays) {
+    const auto pullPadded = [this](std::size_t padding) {
+        m_sync.synchronize();
+        answer(R"("PULL")");
+        answer(R"({"UI": 8, "V": 9, "data": {"coins": 50, "progress": )" + laterProgress() + R"(, "pad": ")" +
+               std::string(padding, 'p') + R"("}})");
+    };
+    pullPadded(QVCloudSynchronization::kMaxPulledCopyBytes);
+    EXPECT_EQ(m_document.getUserData()["coins"], 1);
+    EXPECT_EQ(m_document.getCloudUniqueID(), 4);
+    EXPECT_EQ(m_pulls, 0);
+    EXPECT_FALSE(m_sync.getIsQueued());
+    EXPECT_EQ(countLogLines("which no real one is"), 1);
+
+    const std::size_t padding = QVCloudSynchronization::kMaxPulledCopyBytes - 200;
+    pullPadded(padding);
+    EXPECT_EQ(m_document.getUserData()["pad"].asString().size(), padding);
+    EXPECT_EQ(m_document.getCloudUniqueID(), 8);
+    EXPECT_EQ(m_pulls, 1);
+    EXPECT_EQ(countLogLines("which no real one is"), 1);
 }
 
 TEST_F(CloudSynchronization, ProgressMadeWhileThePullTravelsIsPutToThePlayer) {

@@ -2,10 +2,12 @@
 
 #include "engine/src/files/Files.h"
 #include "framework/src/data/Json.h"
+#include "framework/src/network/cloud/QVCloudSynchronization.h"
 #include "framework/src/utils/Strings.h"
 #include "game/src/data/SaveGame.h"
 #include "game/src/data/items/Consumable.h"
 #include "game/src/data/missions/Mission.h"
+#include "game/src/data/missions/MissionCSVParser.h"
 #include "game/src/data/money/InAppProduct.h"
 #include "game/src/gameplay/backdrop/BackgroundManager.h"
 #include "game/src/managers/online/PlumeoCloudConnector.h"
@@ -88,6 +90,40 @@ TEST_F(SaveGameTest, ReadsTheStoredFormat) {
                                                       "helmet 1, super shots 3, 2:42.5, "));
     EXPECT_GT(game().getExperienceNeeded(), 1);
     EXPECT_EQ(game().getNbMissionDone(), 1);
+}
+
+TEST_F(SaveGameTest, ACopyKeepsOnlyTheItemsAndMissionsOfTheGameAndAllElseAsItIs) {
+    pull(R"({"account_data": {"plumeoCredit": 120, "bonus": "kept"}, "future_data": {"x": [1, {"y": null}]},
+             "item_data": {"bike_helmet": 1, "no_such_item": 0}, "consumable_data": {"super_vara": 3, "no_such_item": 9},
+             "mission_data": {"2": {"state": 1, "progress": 42.5, "later": "kept"}, "99999": {"state": 1},
+                              "02": {"state": 2}, "two": {"state": 2}}})");
+    const Json::Value save = readSave();
+    EXPECT_EQ(save["account_data"], jsonOf(R"({"plumeoCredit": 120, "bonus": "kept"})"));
+    EXPECT_EQ(save["future_data"], jsonOf(R"({"x": [1, {"y": null}]})"));
+    EXPECT_EQ(save["item_data"]["bike_helmet"], 1);
+    EXPECT_FALSE(save["item_data"].isMember("no_such_item"));
+    EXPECT_EQ(save["consumable_data"], jsonOf(R"({"super_vara": 3})"));
+    EXPECT_EQ(save["mission_data"], jsonOf(R"({"2": {"state": 1, "progress": 42.5, "later": "kept"}})"));
+    EXPECT_EQ(countLogLines("that the game does not have"), 3);
+    EXPECT_THAT(describePlayer(), testing::StartsWith("120 coins, 0 diamonds, "));
+
+    game().loadWithSaveGame();
+    EXPECT_EQ(readSave()["mission_data"], save["mission_data"]);
+    EXPECT_EQ(countLogLines("that the game does not have"), 3);
+}
+
+TEST_F(SaveGameTest, ASaveOfEveryItemAndMissionIsFarWithinWhatAPullTakes) {
+    Json::Value full = readSave();
+    for (const auto& [id, item] : game().getItems()) {
+        full["item_data"][item->getName()] = ITEM_BOUGHT;
+        full["consumable_data"][item->getName()] = std::numeric_limits<int>::max();
+    }
+    for (const qv::QVMission* mission : MissionCSVParser(game()).getMissions()) {
+        full["mission_data"][std::to_string(mission->getId())] =
+            jsonOf(R"({"state": 1, "progress": 1234567.5, "stars_paid": 1000})");
+    }
+    pull(full);
+    EXPECT_LT(qv::json::compact(readSave()).size(), qv::QVCloudSynchronization::kMaxPulledCopyBytes / 4);
 }
 
 TEST_F(SaveGameTest, EachSaverIsOneChangeForTheCloud) {

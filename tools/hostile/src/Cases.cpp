@@ -9,11 +9,16 @@
 #include "engine/src/files/Files.h"
 #include "engine/src/render/Picture.h"
 #include "engine/tests/support/ProgressiveJpeg.h"
+#include "framework/src/data/Json.h"
 #include "framework/src/data/QVSecureJSONDocument.h"
 #include "framework/src/network/client/QVHTTPClient.h"
 #include "framework/src/network/client/QVHTTPCookieJar.h"
 #include "framework/src/network/client/QVPictureCache.h"
 #include "framework/src/network/cloud/QVCloudConnector.h"
+#include "framework/src/network/cloud/QVCloudRequestQueue.h"
+#include "framework/src/network/cloud/QVCloudSynchronization.h"
+#include "framework/src/network/cloud/QVCloudUserDataDocument.h"
+#include "game/src/data/SaveGame.h"
 #include "host/src/DevelopmentSettings.h"
 #include "tools/drive/src/TemporaryFolder.h"
 #include "tools/service/src/Friends.h"
@@ -21,6 +26,8 @@
 namespace hostile {
 
 namespace {
+
+namespace json = qv::json;
 
 constexpr std::size_t kMebibyte = 1 << 20;
 /// Where the HTTP client keeps its cookies, in the data folder.
@@ -90,6 +97,54 @@ constexpr int kQuickPlantedFaces = 2'500;
 constexpr int kQuickPlantedSide = 128;
 constexpr int kFullPlantedFaces = 3'000;
 
+/// What a reply holds besides the part that the peer shapes, and more.
+constexpr std::size_t kEnvelopeBytes = 16 * 1024;
+/// Records of each kind in a copy of a real one's size.
+constexpr int kUnknownRecords = 300;
+/// The bound of a login's reply.
+constexpr std::size_t kLoginReplyBytes = 512 * 1024;
+
+std::string wideArray(std::size_t bytes) {
+    std::string text = "[0";
+    while (text.size() + 3 <= bytes) text += ",0";
+    return text + ']';
+}
+
+std::string wideObject(std::size_t bytes) {
+    std::string text = "{";
+    for (int index = 0;; ++index) {
+        const std::string member = (index ? ",\"" : "\"") + std::to_string(index) + "\":0";
+        if (text.size() + member.size() + 1 > bytes) break;
+        text += member;
+    }
+    return text + '}';
+}
+
+std::string nested(int levels, const std::string& inside) {
+    return std::string(levels, '[') + inside + std::string(levels, ']');
+}
+
+/// `count` records, under names that no table has, taking about `bytes` between them: `record` with a padding member
+/// when it is an object, else under a padded name.
+Json::Value madeUpRecords(int count, std::size_t bytes, const Json::Value& record) {
+    const std::size_t each = bytes / count;
+    const std::size_t written = json::compact(record).size() + std::string("\"9000000\":,").size();
+    // The quotes, colon and comma of a padding member or of a name's tail.
+    constexpr std::size_t kPaddingFrame = 10;
+    const std::string padding(each > written + kPaddingFrame ? each - written - kPaddingFrame : 0, 'x');
+    Json::Value records = Json::objectValue;
+    for (int index = 0; index < count; ++index) {
+        const std::string name = std::to_string(9'000'000 + index);
+        if (!record.isObject()) {
+            records["item-" + name + padding] = record;
+            continue;
+        }
+        Json::Value& padded = records[name] = record;
+        padded["note"] = padding;
+    }
+    return records;
+}
+
 std::vector<Case> makeCases() {
     const auto quick = [](Misbehaviour misbehaviour = {}) {
         return timed(kQuickSeconds, kRecoverySeconds, std::move(misbehaviour));
@@ -148,6 +203,25 @@ std::vector<Case> makeCases() {
          withNoise(full(newFriends), kFullPlantedFaces, kLargestFace)},
         {"face-slow", "a picture host that sends each face over 55 seconds", Planted::Nothing, quick(slowPictures),
          timed(kRecoverySeconds, kRecoverySeconds, slowPictures)},
+        {"check-wide-array", "the results of every check an array of 4 MiB", Planted::Nothing, recovering({}), full(),
+         Shape::CheckWideArray},
+        {"check-nested", "the results of every check that array at the bottom of 990 levels", Planted::Nothing,
+         recovering({}), full(), Shape::CheckNested},
+        {"check-wide-object", "the results of every check an object of 4 MiB", Planted::Nothing, recovering({}), full(),
+         Shape::CheckWideObject},
+        {"friends-deep", "every friends list nested 2,000,000 deep", Planted::Nothing, recovering({}), full(),
+         Shape::FriendsDeep},
+        {"login-padded", "every login reply padded to 512 KiB", Planted::Nothing, recovering({}), full(),
+         Shape::LoginPadded},
+        {"pull-missions", "every check says PULL, of a copy of 4 MiB with 40,000 missions", Planted::Nothing,
+         recovering({}), full(), Shape::PullMissions},
+        {"pull-items", "every check says PULL, of a copy of 4 MiB with 200,000 items", Planted::Nothing, recovering({}),
+         full(), Shape::PullItems},
+        {"queue-huge-request", "a queue file holding one request that can never fit it", Planted::HugeRequest, quick(),
+         full()},
+        {"pull-unknown",
+         "every check says PULL, of a real copy's size with 300 missions and 300 items that no table has",
+         Planted::Nothing, recovering({}), full(), Shape::PullUnknown},
     };
 }
 
@@ -201,7 +275,7 @@ void plantCookieJar(const std::filesystem::path& path, int count) {
     }
 }
 
-void plantQueue(const std::filesystem::path& folder, int count) {
+void plantQueue(const std::filesystem::path& folder, int count, std::size_t dataBytes = 0) {
     engine::Files::shared().setWritableFolder(folder);
     qv::QVSecureJSONDocument queue(qv::kCloudQueueFileName, host::loadSettings().queueKey);
     Json::Value& entries = (*queue.getDocument())["queue"] = Json::arrayValue;
@@ -210,7 +284,7 @@ void plantQueue(const std::filesystem::path& folder, int count) {
         Json::Value call;
         call["method"] = "setAction";
         call["params"]["type"] = "planted" + std::to_string(index);
-        call["params"]["data"] = "";
+        call["params"]["data"] = std::string(dataBytes, 'd');
         entry["calls"].append(call);
         for (const char* flag :
              {"MoveToEndOnHTTPError", "MoveToEndOnBadResponseError", "MoveToEndOnResponseParsingError"})
@@ -231,6 +305,10 @@ void plant(const Case& which, const Form& form, const std::filesystem::path& fol
             return;
         case Planted::LongQueue:
             return plantQueue(folder, form.planted);
+        case Planted::HugeRequest:
+            // Past what the file keeps, within what it may weigh: read, and never to be kept.
+            return plantQueue(folder, 1,
+                              (qv::QVCloudRequestQueue::kMaxSavedBytes + qv::QVCloudRequestQueue::kMaxFileBytes) / 2);
         case Planted::LargeFaces: {
             const std::string face = drawFace(form.faceSide);
             for (const std::string& id : listFriendIds()) engine::writeFileAtomically(facePath(folder, id), face);
@@ -374,6 +452,51 @@ void judgeQueue(const Judgement& judgement) {
     judgement.require(isKeptAside, "the long queue was not kept aside");
 }
 
+/// How many times the game's log, as far as it is kept, says `text`.
+int countLogged(const Judgement& judgement, std::string_view text) {
+    const std::string log = engine::readFile(judgement.folder.parent_path() / "logs" / "stderr").value_or("");
+    int count = 0;
+    for (std::size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) ++count;
+    return count;
+}
+
+/// The request that never fits is dropped once, with a line, and the file holds it no more.
+void judgeHugeRequest(const Judgement& judgement) {
+    const std::filesystem::path queue = judgement.folder / qv::kCloudQueueFileName;
+    std::error_code error;
+    const auto size = std::filesystem::file_size(queue, error);
+    judgement.require(error || size <= qv::QVCloudRequestQueue::kMaxFileBytes / 2,
+                      "the queue file is still " + std::to_string(size) + " bytes");
+    judgement.require(!std::filesystem::exists(queue.string() + ".damaged"), "the queue file was copied aside");
+    const int drops = countLogged(judgement, "can never fit");
+    judgement.require(drops == 1, "the request was dropped " + std::to_string(drops) + " times");
+}
+
+/// The copies that the peer made up left the save a real one's size, and none of their records.
+void judgePulls(const Judgement& judgement) {
+    judgement.require(judgement.outcome.tally.hostilePulls > 0, "the game never pulled a made-up copy");
+    std::error_code error;
+    const auto size = std::filesystem::file_size(judgement.folder / plumeo::SaveGame::kFileName, error);
+    judgement.require(!error, "there is no save");
+    judgement.require(error || size <= qv::QVCloudSynchronization::kMaxPulledCopyBytes,
+                      "the save is " + std::to_string(size) + " bytes");
+
+    engine::Files::shared().setWritableFolder(judgement.folder);
+    qv::QVSecureJSONDocument save(plumeo::SaveGame::kFileName, host::loadSettings().saveKey);
+    judgement.require(save.load(), "the save does not load");
+    const Json::Value& data = (*save.getDocument())[qv::QVCloudUserDataDocument::kUserDataKey];
+    const Json::Value& madeUp = judgement.form.misbehaviour.pulledRecords;
+    for (const std::string& section : madeUp.getMemberNames()) {
+        int kept = 0;
+        for (const std::string& name : madeUp[section].getMemberNames()) kept += data[section].isMember(name);
+        judgement.require(kept == 0, "the save keeps " + std::to_string(kept) + " made-up " + section);
+    }
+    // A copy of a real one's size is taken, and only what the game knows of it kept.
+    if (judgement.which.shape == Shape::PullUnknown) {
+        judgement.require(countLogged(judgement, "that the game does not have") > 0, "no pulled copy was taken");
+    }
+}
+
 void judgeBehaviour(const Judgement& judgement) {
     const Outcome& outcome = judgement.outcome;
     const Misbehaviour& misbehaviour = judgement.form.misbehaviour;
@@ -405,6 +528,11 @@ void judgeBehaviour(const Judgement& judgement) {
     if (misbehaviour.pictureSeconds > 0) judgeSlowFaces(judgement);
     if (judgement.which.planted == Planted::DamagedFaces) judgeDamagedFaces(judgement);
     if (judgement.which.planted == Planted::LongQueue) judgeQueue(judgement);
+    if (judgement.which.planted == Planted::HugeRequest) judgeHugeRequest(judgement);
+    if (!misbehaviour.pulledRecords.isNull()) judgePulls(judgement);
+    if (judgement.which.shape == Shape::LoginPadded) {
+        judgement.require(outcome.tally.wholeTokens > 0, "no request carried a token of a padded login");
+    }
 }
 
 void judgeCosts(const Judgement& judgement, const std::optional<Baseline>& baseline) {
@@ -432,21 +560,65 @@ bool hasSeenEnough(const Case& which, const Misbehaviour& misbehaviour, const Ta
         which.planted != Planted::DamagedFaces || countHealedFaces(folder, tally) >= kShownFaces;
     const bool areFacesAsked =
         (misbehaviour.face.empty() && misbehaviour.pictureSeconds == 0) || tally.pictures.size() >= kShownFaces;
-    return tally.answeredCalls > 0 && isFloodOver && areFriendsListed && areFacesHealed && areFacesAsked;
+    const bool arePullsSeen = misbehaviour.pulledRecords.isNull() || tally.hostilePulls > 0;
+    return tally.answeredCalls > 0 && isFloodOver && areFriendsListed && areFacesHealed && areFacesAsked &&
+           arePullsSeen;
+}
+
+/// The faces that the peer hands out.
+void armFaces(const Case& which, const Form& form, Misbehaviour& misbehaviour) {
+    if (form.isFaceNoise) {
+        misbehaviour.face = drawNoise(form.faceSide);
+    } else if (which.planted != Planted::Nothing) {
+        return;
+    } else if (form.faceSide > 0) {
+        misbehaviour.face = drawFace(form.faceSide);
+    } else if (form.faceScans > 0) {
+        misbehaviour.face = engine::makeProgressiveJpeg(kLargestFace, form.faceScans);
+    }
 }
 
 }  // namespace
 
 Misbehaviour arm(const Case& which, const Form& form) {
     Misbehaviour misbehaviour = form.misbehaviour;
-    if (form.isFaceNoise) {
-        misbehaviour.face = drawNoise(form.faceSide);
-    } else if (which.planted != Planted::Nothing) {
-        return misbehaviour;
-    } else if (form.faceSide > 0) {
-        misbehaviour.face = drawFace(form.faceSide);
-    } else if (form.faceScans > 0) {
-        misbehaviour.face = engine::makeProgressiveJpeg(kLargestFace, form.faceScans);
+    armFaces(which, form, misbehaviour);
+    constexpr std::size_t kResultsBytes = qv::QVCloudConnector::kMaxReplyBytes - kEnvelopeBytes;
+    constexpr int kNestedLevels = 990;
+    constexpr int kDeepLevels = 2'000'000;
+    // Unless a shape says otherwise, it is the check's results that it shapes.
+    misbehaviour.shapedMethod = "checkSaveStatus";
+    switch (which.shape) {
+        case Shape::AsTheService:
+            break;
+        case Shape::CheckWideArray:
+            misbehaviour.shapedResults = wideArray(kResultsBytes);
+            break;
+        case Shape::CheckNested:
+            misbehaviour.shapedResults = nested(kNestedLevels - 1, wideArray(kResultsBytes - 2 * kNestedLevels));
+            break;
+        case Shape::CheckWideObject:
+            misbehaviour.shapedResults = wideObject(kResultsBytes);
+            break;
+        case Shape::FriendsDeep:
+            misbehaviour.shapedMethod = "getFriends";
+            misbehaviour.shapedResults = nested(kDeepLevels, "");
+            break;
+        case Shape::LoginPadded:
+            misbehaviour.loginPadding = wideArray(kLoginReplyBytes - kEnvelopeBytes);
+            break;
+        case Shape::PullMissions:
+            misbehaviour.pulledRecords["mission_data"] =
+                madeUpRecords(40'000, kResultsBytes, json::objectOf({{"state", 2}, {"progress", 1}}));
+            break;
+        case Shape::PullItems:
+            misbehaviour.pulledRecords["item_data"] = madeUpRecords(200'000, kResultsBytes, 0);
+            break;
+        case Shape::PullUnknown:
+            misbehaviour.pulledRecords["mission_data"] =
+                madeUpRecords(kUnknownRecords, 0, json::objectOf({{"state", 2}, {"progress", 1}}));
+            misbehaviour.pulledRecords["item_data"] = madeUpRecords(kUnknownRecords, 0, 0);
+            break;
     }
     return misbehaviour;
 }
@@ -524,7 +696,10 @@ Outcome playCase(const std::filesystem::path& program, const Case& which, bool i
     });
     outcome.tally = peer.getTally();
 
-    const Judgement judgement = {which, form, isFull, folder, outcome};
+    // The checks see the peer as it was armed.
+    Form armed = form;
+    armed.misbehaviour = misbehaviour;
+    const Judgement judgement = {which, armed, isFull, folder, outcome};
     judgement.require(outcome.run.exitStatus == 0 && outcome.run.report.isObject(),
                       "the game ended with status " + std::to_string(outcome.run.exitStatus));
     for (const std::string& leak : outcome.run.leaks) judgement.require(false, "a secret appears in " + leak);

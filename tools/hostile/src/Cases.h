@@ -12,7 +12,20 @@
 namespace hostile {
 
 /// What the data folder holds before the game starts.
-enum class Planted { Nothing, CookieJar, CookieFifo, LongQueue, LargeFaces, DamagedFaces, FullFaceCache };
+enum class Planted { Nothing, CookieJar, CookieFifo, LongQueue, LargeFaces, DamagedFaces, FullFaceCache, HugeRequest };
+
+/// A reply that the peer shapes to reach a reader's edges, each within the bound of its reply.
+enum class Shape {
+    AsTheService,
+    CheckWideArray,   ///< The check's results an array of 4 MiB.
+    CheckNested,      ///< An array of 4 MiB at the bottom of 990 levels.
+    CheckWideObject,  ///< An object of 4 MiB.
+    FriendsDeep,      ///< The friends list nested 2,000,000 deep.
+    LoginPadded,      ///< A login reply of 512 KiB.
+    PullMissions,     ///< A pulled copy of 4 MiB holding 40,000 missions.
+    PullItems,        ///< One holding 200,000 items.
+    PullUnknown,      ///< A copy within the bound, holding 300 missions and 300 items that the game does not have.
+};
 
 /// One size of a case: the short one that the test suite runs, or the full one that the endurance run measures.
 struct Form {
@@ -34,6 +47,7 @@ struct Case {
     Planted planted = Planted::Nothing;
     std::optional<Form> quick;  ///< None for a case that only the endurance run plays.
     Form full;
+    Shape shape = Shape::AsTheService;
 };
 
 /// What a normal run measured, against which the others are judged.

@@ -212,6 +212,9 @@ void Peer::answerCloud(const httplib::Request& request, httplib::Response& respo
     }
 
     if (isLogin) {
+        if (!m_misbehaviour.loginPadding.empty() && takeHostileReply()) {
+            return setPaddedLogin(response, reply);
+        }
         if (const auto token = json::get<std::string>(reply, "token")) {
             if (m_misbehaviour.hugeTokenBytes > 0 && takeHostileReply()) {
                 const std::string given = makeToken(*token, m_misbehaviour.hugeTokenBytes);
@@ -232,6 +235,7 @@ void Peer::answerCloud(const httplib::Request& request, httplib::Response& respo
             "{\"type\":\"call\",\"method\":" + json::compact(reply["method"]) + ",\"results\":\"";
         return setHugeContent(response, prefix, m_misbehaviour.hugeResultsBytes, "\"}");
     }
+    if (const auto hostile = reshapeReply(reply)) return response.set_content(*hostile, "application/json");
     bool areFriendsListed = false;
     if (m_misbehaviour.friends > 0) {
         long firstId = 0;
@@ -255,6 +259,41 @@ void Peer::answerCloud(const httplib::Request& request, httplib::Response& respo
         m_misbehaviour.hostileReplies < 0 || m_tally.hostileReplies >= m_misbehaviour.hostileReplies;
     if (isAnswered(reply) && isHonestNow) ++m_tally.answeredCalls;
     response.set_content(text, "application/json");
+}
+
+void Peer::setPaddedLogin(httplib::Response& response, Json::Value& reply) {
+    if (const auto token = json::get<std::string>(reply, "token")) reply["token"] = makeToken(*token, 0);
+    std::string text = json::compact(reply);
+    text.pop_back();
+    response.set_content(text + ",\"padding\":" + m_misbehaviour.loginPadding + '}', "application/json");
+}
+
+std::optional<std::string> Peer::reshapeReply(Json::Value& reply) {
+    const Misbehaviour& misbehaviour = m_misbehaviour;
+    if (!reply.isObject() || !isAnswered(reply)) return std::nullopt;
+    const std::string method = reply["method"].asString();
+    if (method == misbehaviour.shapedMethod && !misbehaviour.shapedResults.empty() && takeHostileReply()) {
+        reply.removeMember("results");
+        std::string text = json::compact(reply);
+        text.pop_back();
+        return text + ",\"results\":" + misbehaviour.shapedResults + '}';
+    }
+    if (misbehaviour.pulledRecords.isNull()) return std::nullopt;
+    if (method == "checkSaveStatus" && takeHostileReply()) {
+        reply["results"] = "PULL";
+        return json::compact(reply);
+    }
+    if (method != "pullData") return std::nullopt;
+    Json::Value& data = json::makeObject(reply["results"]["data"]);
+    for (const std::string& section : misbehaviour.pulledRecords.getMemberNames()) {
+        Json::Value& records = json::makeObject(data[section]);
+        for (const std::string& name : misbehaviour.pulledRecords[section].getMemberNames()) {
+            records[name] = misbehaviour.pulledRecords[section][name];
+        }
+    }
+    const std::lock_guard lock(m_mutex);
+    ++m_tally.hostilePulls;
+    return json::compact(reply);
 }
 
 void Peer::answerPicture(const httplib::Request& request, httplib::Response& response) {

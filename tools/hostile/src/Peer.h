@@ -1,10 +1,13 @@
 #pragma once
 
+#include <json/value.h>
+
 #include <atomic>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -32,6 +35,14 @@ struct Misbehaviour {
     double pictureSeconds = 0;           ///< When not zero, each picture trickles out over this long.
     bool isTokenWithAmpersand = false;
     bool isTokenMemberEscaped = false;  ///< The login reply spells "token" with a JSON escape.
+    /// When `shapedResults` is not empty, the "results" of every reply to `shapedMethod`, as JSON text.
+    std::string shapedMethod;
+    std::string shapedResults;
+    /// When not empty, a member "padding" of every login reply, as JSON text.
+    std::string loginPadding;
+    /// When not null, the service says "PULL" to every check and the pulled copy gains these members, section by
+    /// section: {"mission_data": {...}, ...}.
+    Json::Value pulledRecords;
 };
 
 /// What the peer saw of the game.
@@ -47,6 +58,7 @@ struct Tally {
     std::size_t friendsReplyBytes = 0;    ///< The longest reply that held such a list.
     std::map<std::string, int> pictures;  ///< Requests by friend id.
     double longestPictureSeconds = 0;     ///< That a picture's transfer lasted, the client going away included.
+    int hostilePulls = 0;                 ///< Pulls answered with `Misbehaviour::pulledRecords`.
 };
 
 /// The score of made-up friend `index`, in metres; `bestFriendScore` is the highest of the first `count`.
@@ -73,6 +85,11 @@ private:
     void answerPicture(const httplib::Request& request, httplib::Response& response);
     /// Sends `face` as slowly as the misbehaviour asks.
     void trickle(httplib::Response& response, std::string face);
+    /// A login reply with `Misbehaviour::loginPadding` in it.
+    void setPaddedLogin(httplib::Response& response, Json::Value& reply);
+    /// The text of a reply shaped by `Misbehaviour::shapedResults` or `pulledRecords`, or none to answer as the
+    /// service did.
+    std::optional<std::string> reshapeReply(Json::Value& reply);
     void answerAnythingElse(httplib::Response& response);
     /// True while the peer is still to misbehave, and counts the reply as hostile.
     bool takeHostileReply();

@@ -27,7 +27,7 @@ namespace qv {
 namespace {
 
 constexpr float kOfflineRetrySeconds = 1;
-/// Bytes. A login's reply is a token and an account, which its handler reads on the main thread.
+/// Bytes. A login's reply is a token and an account.
 constexpr std::size_t kMaxLoginReplyBytes = 512 * 1024;
 /// Bytes. Real tokens are a few dozen; a longer one is refused like a missing one.
 constexpr std::size_t kMaxTokenBytes = 4 * 1024;
@@ -45,6 +45,17 @@ const std::string& hostOf(QVCloudConnector::QVCloudConnectorArch arch) {
 
 bool isLogin(const QVCloudRequest& request) {
     return request.getType() == QVCloudRequest::kCloudRequestAuth;
+}
+
+/// What the calls of `request` may be answered with, together.
+std::size_t maxReplyBytesOf(const QVCloudRequest& request) {
+    std::size_t bytes = 0;
+    for (const QVCloudCall& call : request.getCalls()) {
+        const std::size_t most = call.getMaxReplyBytes();
+        if (most == 0) return QVCloudConnector::kMaxReplyBytes;
+        bytes += most;
+    }
+    return std::min(bytes, QVCloudConnector::kMaxReplyBytes);
 }
 
 void post(const char* notification, const std::string& text) {
@@ -148,17 +159,21 @@ void QVCloudConnector::sessionAuth() {
     params["device"] = m_userDataDocument->getDevice();
     params["nid"] = m_userDataDocument->getNID();
     QVCloudRequest login(QVCloudRequest::kCloudRequestAuth);
-    login.addCall(makeCall("", params, &QVCloudConnector::sessionAuthCallback));
+    login.addCall(QVCloudCall::reading<Login>("", std::move(params), &QVCloudConnector::readLogin,
+                                              [this](Login& reply) { sessionAuthCallback(reply); }));
     login.setProcessDelay(m_loginDelay);
     m_queue->addRequestOnTop(login);
 }
 
-void QVCloudConnector::sessionAuthCallback(const std::string& text) {
-    const Json::Value reply = json::parse(text).value_or(Json::nullValue);
-    m_token = json::get<std::string>(reply, "token");
-    if (m_token && m_token->size() > kMaxTokenBytes) m_token.reset();
+QVCloudConnector::Login QVCloudConnector::readLogin(const compact::Value& reply) {
+    Login login = {.token = compact::getString(&reply, "token"), .zpid = compact::getString(&reply, "zpid")};
+    if (login.token && login.token->size() > kMaxTokenBytes) login.token.reset();
+    return login;
+}
 
-    const std::optional<std::string> zpid = json::get<std::string>(reply, "zpid");
+void QVCloudConnector::sessionAuthCallback(Login& login) {
+    m_token = std::move(login.token);
+    const std::optional<std::string>& zpid = login.zpid;
     if (!zpid || *zpid == m_userDataDocument->getZPID()) return;
     QVSharedInfos::setZPID(*zpid);
     m_userDataDocument->setZPID(*zpid);
@@ -180,12 +195,14 @@ void QVCloudConnector::sendRequest(QVCloudRequest& request, const std::string& a
     http->setRequestType(QVHTTPRequest::kHttpPost);
     http->setRequestData(body.data(), body.size());
     http->setUrl(address);
-    http->setMaxResponseSize(isLogin(request) ? kMaxLoginReplyBytes : kMaxReplyBytes);
+    http->setMaxResponseSize(isLogin(request) ? kMaxLoginReplyBytes : maxReplyBytesOf(request));
     http->setResponseCallback(this, [this](QVHTTPResponse* response) { requestFinished(response); });
     // The worker reads the reply, with copies of what it needs: the connector never reaches its thread.
-    http->setDecoder([callCount = request.getCalls().size(), isLogged = s_isLogEnabled,
+    std::vector<QVCloudReader> readers;
+    for (const QVCloudCall& call : request.getCalls()) readers.push_back(call.getReader());
+    http->setDecoder([readers = std::move(readers), isLogged = s_isLogEnabled,
                       secrets = s_isLogEnabled ? getSecrets() : std::vector<std::string>()](const std::string& body) {
-        auto reply = std::make_shared<QVCloudReply>(QVCloudReply::read(body, callCount));
+        auto reply = std::make_shared<QVCloudReply>(QVCloudReply::read(body, readers));
         if (isLogged) {
             // Cut here to what the log keeps, since formatting the whole of a long reply would cost a frame.
             reply->log = maskSecretsInJson(body, secrets);
@@ -236,8 +253,8 @@ bool QVCloudConnector::processCallbacks(QVCloudRequest& request, const std::vect
         if (answer.kind == QVCloudReply::Answer::kError) {
             if (!handleCallError(calls[i], answer.errorCode)) continue;
             m_synchronization.stopWaitingFor(calls[i]);
-        } else if (const QVCloudCallback& callback = calls[i].getCallback()) {
-            callback(answer.text);
+        } else if (const QVCloudReceiver& receiver = calls[i].getReceiver(); receiver && answer.result) {
+            receiver(answer.result.get());
         }
         calls[i].markAsDone();
     }

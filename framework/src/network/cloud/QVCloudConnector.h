@@ -36,6 +36,8 @@ public:
     /// list of 10,000 friends takes about 1.6 MB. The HTTP worker reads a reply, so that its size costs the main thread
     /// nothing but what the call's callback does with it.
     static constexpr std::size_t kMaxReplyBytes = 4 * 1024 * 1024;
+    /// Bytes. A reply to the exchange rates holds a number, which its handler reads on the main thread.
+    static constexpr std::size_t kMaxRatesReplyBytes = 16 * 1024;
 
     enum QVCloudConnectorArch { kCloudArchDev, kCloudArchPreprod, kCloudArchProd };
 
@@ -156,8 +158,15 @@ private:
     std::string makeURL(const char* endpoint) const;
 
     void update(float dt);
+    /// What the main thread needs of a login's reply, read on the worker.
+    struct Login {
+        std::optional<std::string> token;  ///< None when missing or too long to be real.
+        std::optional<std::string> zpid;
+    };
+    static Login readLogin(const compact::Value& reply);
+
     void sessionAuth();
-    void sessionAuthCallback(const std::string& reply);
+    void sessionAuthCallback(Login& login);
     void sendRequest(QVCloudRequest& request, const std::string& address);
     /// What the log must never show, whatever names it goes by.
     std::vector<std::string> getSecrets() const;

@@ -1,3 +1,5 @@
+#include <cstddef>
+
 #include "framework/src/data/Json.h"
 #include "framework/src/network/cloud/QVCloudConnector.h"
 #include "framework/src/utils/Log.h"
@@ -10,6 +12,11 @@ using json::objectOf;
 
 QVCloudCall saved(QVCloudCall call) {
     call.setIsSaved(true);
+    return call;
+}
+
+QVCloudCall bounded(QVCloudCall call, std::size_t maxReplyBytes) {
+    call.setMaxReplyBytes(maxReplyBytes);
     return call;
 }
 
@@ -80,7 +87,7 @@ QVCloudCall QVCloudConnector::resetVersion() {
 QVCloudCall QVCloudConnector::getAppleRates(const std::optional<std::string>& currency) {
     Json::Value params;
     if (currency) params["currency"] = *currency;
-    return makeCall("getAppleRates", params, &QVCloudConnector::getAppleRatesCallback);
+    return bounded(makeCall("getAppleRates", params, &QVCloudConnector::getAppleRatesCallback), kMaxRatesReplyBytes);
 }
 
 QVCloudCall QVCloudConnector::getEuroRates(const std::optional<std::string>& currency,
@@ -88,7 +95,7 @@ QVCloudCall QVCloudConnector::getEuroRates(const std::optional<std::string>& cur
     Json::Value params;
     if (currency) params["currency"] = *currency;
     if (currency && date) params["date"] = *date;
-    return makeCall("getEuroRates", params, &QVCloudConnector::getEuroRatesCallback);
+    return bounded(makeCall("getEuroRates", params, &QVCloudConnector::getEuroRatesCallback), kMaxRatesReplyBytes);
 }
 
 QVCloudCall QVCloudConnector::getHistory() {

@@ -22,27 +22,27 @@ bool checkBatch(const compact::Value& reply, std::vector<const compact::Value*>&
     return true;
 }
 
-QVCloudReply::Answer answerOf(const compact::Value& reply) {
+QVCloudReply::Answer answerOf(const compact::Value& reply, const QVCloudReader& reader) {
     if (!reply.IsObject()) return {};
     if (compact::member(reply, "error")) {
         return {.kind = QVCloudReply::Answer::kError, .errorCode = compact::getInt(&reply, "code").value_or(0)};
     }
-    return {.kind = QVCloudReply::Answer::kResult, .text = compact::write(reply) + '\n'};
+    return {.kind = QVCloudReply::Answer::kResult, .result = reader ? reader(reply) : nullptr};
 }
 
 }  // namespace
 
-QVCloudReply QVCloudReply::read(std::string_view body, std::size_t callCount) {
+QVCloudReply QVCloudReply::read(std::string_view body, const std::vector<QVCloudReader>& readers) {
     QVCloudReply decoded;
     const std::optional<rapidjson::Document> reply = compact::parse(body);
     decoded.isObject = reply && reply->IsObject();
-    if (!decoded.isObject || callCount == 0) return decoded;
+    if (!decoded.isObject || readers.empty()) return decoded;
 
     std::vector<const compact::Value*> replies;
     if (!checkBatch(*reply, replies)) replies.push_back(&*reply);
     for (const compact::Value* each : replies) {
-        if (decoded.answers.size() == callCount) break;
-        decoded.answers.push_back(answerOf(*each));
+        if (decoded.answers.size() == readers.size()) break;
+        decoded.answers.push_back(answerOf(*each, readers[decoded.answers.size()]));
     }
     return decoded;
 }

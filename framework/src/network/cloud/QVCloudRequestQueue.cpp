@@ -67,6 +67,10 @@ public:
         return ++m_count <= QVCloudRequestQueue::kMaxSavedRequests && m_bytes <= QVCloudRequestQueue::kMaxSavedBytes;
     }
 
+    /// Whether `entry` fits in a file that holds nothing else. One that does not is never kept, so it neither holds
+    /// back the requests behind it nor comes back at every start.
+    static bool canEverKeep(const Json::Value& entry) { return FileBudget().take(entry); }
+
 private:
     std::size_t m_count = 0;
     std::size_t m_bytes = 0;
@@ -106,16 +110,25 @@ bool QVCloudRequestQueue::load() {
     if (!m_document->load()) return false;
     int number = 0;
     FileBudget budget;
+    bool isFileStale = false;
     for (const Json::Value& entry : json::array(*m_document->getDocument(), "queue")) {
         QVCloudRequest request = readRequest(entry);
         const bool isKept = !request.getCalls().empty();
-        if (isKept && !budget.take(writeRequest(request))) {
+        const Json::Value kept = isKept ? writeRequest(request) : Json::Value();
+        if (isKept && !FileBudget::canEverKeep(kept)) {
+            engine::logError("%s: a saved request of %zu bytes can never fit the file; it is dropped", m_path.c_str(),
+                             json::styled(kept).size());
+            isFileStale = true;
+            continue;
+        }
+        if (isKept && !budget.take(kept)) {
             keepDamagedCopy();
             break;
         }
         if (QVCloudConnector::getIsLogEnabled()) logRequest(request, ++number);
         if (isKept) m_requests.push_back(std::move(request));
     }
+    if (isFileStale) save();
     return true;
 }
 
@@ -130,7 +143,7 @@ bool QVCloudRequestQueue::save() {
     FileBudget budget;
     for (const QVCloudRequest& request : m_requests) {
         Json::Value entry = writeRequest(request);
-        if (entry.isNull()) continue;
+        if (entry.isNull() || !FileBudget::canEverKeep(entry)) continue;
         if (!budget.take(entry)) break;
         entries.append(std::move(entry));
     }

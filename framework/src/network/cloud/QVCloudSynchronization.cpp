@@ -15,10 +15,9 @@ constexpr const char* kCheckMethod = "checkSaveStatus";
 constexpr const char* kPushMethod = "pushData";
 constexpr const char* kPullMethod = "pullData";
 
-/// Null unless `text` is the reply to a call.
-Json::Value resultsOf(const std::string& text) {
-    const Json::Value reply = json::parse(text).value_or(Json::nullValue);
-    return json::member(reply, "type") == "call" ? reply["results"] : Json::Value();
+/// Null unless `reply` is the reply to a call.
+const compact::Value* resultsOf(const compact::Value& reply) {
+    return compact::getString(&reply, "type") == "call" ? compact::member(reply, "results") : nullptr;
 }
 
 bool namesACopy(const Json::Value& results) {
@@ -29,23 +28,85 @@ bool holdsACopy(const Json::Value& results) {
     return namesACopy(results) && results["data"].isObject();
 }
 
+/// Whether `value`, written as compact JSON, would take more than `bytes`: a count that stops as soon as it passes.
+/// Numbers count as the longest that the writer gives.
+bool isLongerThan(const compact::Value& value, std::size_t& bytes) {
+    constexpr std::size_t kLongestNumber = 24;
+    constexpr std::size_t kQuotesAndSeparator = 3;
+    const auto take = [&bytes](std::size_t count) {
+        if (count > bytes) return true;
+        bytes -= count;
+        return false;
+    };
+    if (value.IsString()) return take(value.GetStringLength() + kQuotesAndSeparator);
+    if (value.IsArray()) {
+        if (take(2)) return true;
+        for (const compact::Value& element : value.GetArray()) {
+            if (isLongerThan(element, bytes)) return true;
+        }
+        return false;
+    }
+    if (value.IsObject()) {
+        if (take(2)) return true;
+        for (const auto& each : value.GetObject()) {
+            if (isLongerThan(each.name, bytes) || isLongerThan(each.value, bytes)) return true;
+        }
+        return false;
+    }
+    return take(kLongestNumber);
+}
+
 }  // namespace
 
 QVCloudSynchronization::QVCloudSynchronization(Link& link, std::string appId)
     : m_link(link), m_appId(std::move(appId)) {}
 
 QVCloudCall QVCloudSynchronization::checkSaveStatus(int uniqueId, int version) {
-    return {kCheckMethod, json::objectOf({{"UIl", uniqueId}, {"Vl", version}}),
-            [this](const std::string& reply) { checkSaveStatusCallback(reply); }};
+    QVCloudCall call =
+        QVCloudCall::reading<std::string>(kCheckMethod, json::objectOf({{"UIl", uniqueId}, {"Vl", version}}), &readWord,
+                                          [this](const std::string& word) { checkSaveStatusCallback(word); });
+    call.setMaxReplyBytes(kMaxStepReplyBytes);
+    return call;
 }
 
 QVCloudCall QVCloudSynchronization::pushData(const std::string& text, int version) {
-    return {kPushMethod, json::objectOf({{"data", text}, {"Vl", version}}),
-            [this, version](const std::string& reply) { pushDataCallback(reply, version); }};
+    QVCloudCall call = QVCloudCall::reading<std::optional<CopyName>>(
+        kPushMethod, json::objectOf({{"data", text}, {"Vl", version}}), &readCopyName,
+        [this, version](const std::optional<CopyName>& name) { pushDataCallback(name, version); });
+    call.setMaxReplyBytes(kMaxStepReplyBytes);
+    return call;
 }
 
 QVCloudCall QVCloudSynchronization::pullData() {
-    return {kPullMethod, Json::objectValue, [this](const std::string& reply) { pullDataCallback(reply); }};
+    QVCloudCall call = QVCloudCall::reading<Json::Value>(kPullMethod, Json::objectValue, &readCopy,
+                                                         [this](Json::Value& results) { pullDataCallback(results); });
+    call.setMaxReplyBytes(kMaxPullReplyBytes);
+    return call;
+}
+
+std::string QVCloudSynchronization::readWord(const compact::Value& reply) {
+    const compact::Value* results = resultsOf(reply);
+    return results && results->IsString() ? std::string(compact::textOf(*results)) : std::string();
+}
+
+std::optional<QVCloudSynchronization::CopyName> QVCloudSynchronization::readCopyName(const compact::Value& reply) {
+    const compact::Value* results = resultsOf(reply);
+    const std::optional<int> uniqueId = compact::getInt(results, "UI");
+    const std::optional<int> version = compact::getInt(results, "V");
+    if (!uniqueId || !version) return std::nullopt;
+    return CopyName{*uniqueId, *version};
+}
+
+Json::Value QVCloudSynchronization::readCopy(const compact::Value& reply) {
+    const compact::Value* results = resultsOf(reply);
+    const compact::Value* data = compact::object(results, "data");
+    if (!data || !readCopyName(reply)) return Json::nullValue;
+    if (std::size_t room = kMaxPulledCopyBytes; isLongerThan(*data, room)) {
+        engine::logError("The service's copy of the save is longer than %zu bytes, which no real one is: it is refused",
+                         kMaxPulledCopyBytes);
+        return Json::nullValue;
+    }
+    return compact::toJson(*results);
 }
 
 bool QVCloudSynchronization::isStep(const QVCloudCall& call) {
@@ -62,8 +123,7 @@ void QVCloudSynchronization::synchronize() {
     m_link.queueSynchronizationCall(checkSaveStatus(document.getCloudUniqueID(), document.getCloudVersion()), true);
 }
 
-void QVCloudSynchronization::checkSaveStatusCallback(const std::string& reply) {
-    const Json::Value word = resultsOf(reply);
+void QVCloudSynchronization::checkSaveStatusCallback(const std::string& word) {
     if (word == "PUSH") {
         doPush();
     } else if (word == "CONFLICT" || word == "PULL") {
@@ -83,20 +143,19 @@ void QVCloudSynchronization::doPush() {
     m_link.queueSynchronizationCall(pushData(text, document.getCloudVersion()), false);
 }
 
-void QVCloudSynchronization::pushDataCallback(const std::string& reply, int pushedVersion) {
-    if (const Json::Value results = resultsOf(reply); namesACopy(results)) {
+void QVCloudSynchronization::pushDataCallback(const std::optional<CopyName>& name, int pushedVersion) {
+    if (name) {
         QVCloudUserDataDocument& document = m_link.getSynchronizedDocument();
         // Saves made while the push travelled are still news to the service, so they keep the version ahead of its own.
         const std::int64_t laterSaves = std::int64_t{document.getCloudVersion()} - pushedVersion;
-        document.setCloudUniqueID(results["UI"].asInt());
-        document.setCloudVersion(static_cast<int>(results["V"].asInt() + laterSaves));
+        document.setCloudUniqueID(name->uniqueId);
+        document.setCloudVersion(static_cast<int>(name->version + laterSaves));
         document.save(false);
     }
     finalize();
 }
 
-void QVCloudSynchronization::pullDataCallback(const std::string& reply) {
-    Json::Value results = resultsOf(reply);
+void QVCloudSynchronization::pullDataCallback(Json::Value& results) {
     if (!holdsACopy(results)) return giveUp();
     m_lastPulledResults = std::move(results);
 

@@ -2,6 +2,7 @@
 
 #include <json/value.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -117,10 +118,30 @@ public:
     /// The "results" of the last pull that held a copy, or an empty object.
     const Json::Value& getLastPulledResults() const { return m_lastPulledResults; }
 
+    /// Bytes of compact JSON. A pulled copy longer than this is refused like a damaged one: a real save takes a
+    /// few kilobytes.
+    static constexpr std::size_t kMaxPulledCopyBytes = 64 * 1024;
+    /// Bytes. The reply to a check or a push holds a word or two numbers, and one to a pull a copy written in any
+    /// form; a longer reply is abandoned as it arrives and counts as a failed call, so that a reply costs a few times
+    /// what it may hold and no more.
+    static constexpr std::size_t kMaxStepReplyBytes = 16 * 1024;
+    static constexpr std::size_t kMaxPullReplyBytes = 2 * kMaxPulledCopyBytes;
+
 private:
-    void checkSaveStatusCallback(const std::string& reply);
-    void pushDataCallback(const std::string& reply, int pushedVersion);
-    void pullDataCallback(const std::string& reply);
+    /// The unique id and version that the service gives a copy.
+    struct CopyName {
+        int uniqueId;
+        int version;
+    };
+
+    // Each reader runs on the HTTP worker, and its callback takes what it read.
+    static std::string readWord(const compact::Value& reply);
+    static std::optional<CopyName> readCopyName(const compact::Value& reply);
+    /// The "results" of a reply that holds a copy within the bound; null otherwise.
+    static Json::Value readCopy(const compact::Value& reply);
+    void checkSaveStatusCallback(const std::string& word);
+    void pushDataCallback(const std::optional<CopyName>& name, int pushedVersion);
+    void pullDataCallback(Json::Value& results);
     void adoptPulledCopy();
     /// Ends a synchronisation that cannot go on, so that the next one asks the service afresh.
     void giveUp();
