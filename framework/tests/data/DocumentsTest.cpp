@@ -3,6 +3,7 @@
 #include <csignal>
 
 #include "engine/src/core/Values.h"
+#include "engine/src/files/FileWriter.h"
 #include "engine/src/files/Files.h"
 #include "framework/src/network/cloud/QVCloudUserDataDocument.h"
 #include "framework/src/platform/QVSharedInfos.h"
@@ -36,7 +37,9 @@ protected:
         QVSecureJSONDocument document("save", "key");
         *document.getDocument() = value;
         document.setIsDataSavedAsBinary(isBinary);
-        EXPECT_TRUE(document.save());
+        document.save();
+        // The bytes on disk, not those that wait.
+        engine::FileWriter::shared().finish();
         return stored();
     }
 };
@@ -96,7 +99,7 @@ TEST_F(Documents, AFileThatDoesNotParseIsKeptAsideBeforeTheNextSave) {
         m_errorLines.clear();
         auto document = loadFrom<QVCloudUserDataDocument>(file);
         EXPECT_EQ(document.getCloudVersion(), file == broken ? 4 : 0);
-        EXPECT_TRUE(document.save());
+        document.save();
         EXPECT_EQ(stored("save.damaged"), file);
 
         EXPECT_FALSE(loadFrom(stored()).getIsSuspect());
@@ -117,7 +120,7 @@ TEST_F(Documents, NoCutAndNoFlippedByteStopsALoad) {
     }
 }
 
-TEST_F(Documents, AWriteThatFailsHalfWayIsReportedAndLeavesTheOldFileWhole) {
+TEST_F(Documents, AWriteThatFailsHalfWayIsLoggedAndLeavesTheOldFileWhole) {
     auto document = loadFrom<QVCloudUserDataDocument>(kBinaryFile);
 
     rlimit usual{};
@@ -125,10 +128,10 @@ TEST_F(Documents, AWriteThatFailsHalfWayIsReportedAndLeavesTheOldFileWhole) {
     const rlimit full = {20, usual.rlim_max};
     std::signal(SIGXFSZ, SIG_IGN);
     setrlimit(RLIMIT_FSIZE, &full);
-    const bool isSaved = document.save();
+    document.save();
+    engine::FileWriter::shared().finish();
     setrlimit(RLIMIT_FSIZE, &usual);
 
-    EXPECT_FALSE(isSaved);
     EXPECT_EQ(m_errorLines.size(), 1u);
     EXPECT_EQ(stored(), kBinaryFile);
 }

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/src/files/FileWriter.h"
 #include "engine/src/files/Files.h"
 #include "framework/src/data/Json.h"
 #include "framework/src/data/QVSecureJSONDocument.h"
@@ -152,6 +153,8 @@ TEST_F(CloudRequest, AFileThatHoldsTooMuchIsKeptAsideAndGivesWhatFits) {
                 std::string(dataBytes, 'd');
         }
         file.save();
+        // On disk, as another program or damage would leave it.
+        engine::FileWriter::shared().finish();
         const std::optional<std::string> bytes = engine::readFile(m_folder / "queue");
 
         QVCloudRequestQueue queue("queue", "key");

@@ -161,7 +161,7 @@ void GameManager::update(float dt) {
 void GameManager::endGame() {
     if (isGameOver()) return;
     {
-        // Each write waits for the disk, and this frame has a screen to build as well.
+        // One write for the whole end of the run, so that a kill keeps all of it or none.
         const SaveGame::Transaction transaction(m_saveGame);
         settleRun();
         clearRun();

@@ -35,7 +35,7 @@ bool QVCloudUserDataDocument::load() {
     return true;
 }
 
-bool QVCloudUserDataDocument::save(bool bump) {
+void QVCloudUserDataDocument::save(bool bump) {
     m_lastSaveTimestamp = static_cast<uint32_t>(static_cast<int64_t>(engine::wallTime()));
     getUserData()[kTimestampKey] = Json::UInt64{m_lastSaveTimestamp};
     if (bump && m_cloudVersion < std::numeric_limits<int>::max()) ++m_cloudVersion;
@@ -48,7 +48,7 @@ bool QVCloudUserDataDocument::save(bool bump) {
     root[kDeviceKey] = m_device;
     root[kUserNameKey] = m_userName;
     engine::logDebug("QVCloudUserDataDocument m_ZPID = %s", m_ZPID.c_str());
-    return QVSecureJSONDocument::save();
+    QVSecureJSONDocument::save();
 }
 
 Json::Value& QVCloudUserDataDocument::getUserData() {
