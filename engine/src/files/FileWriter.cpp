@@ -24,7 +24,7 @@ void FileWriter::write(std::filesystem::path path, std::string bytes) {
     {
         const std::scoped_lock lock(state.mutex);
         std::erase_if(state.waiting, [&](const Write& waiting) { return waiting.path == path; });
-        state.waiting.push_back({std::move(path), std::make_shared<const std::string>(std::move(bytes))});
+        state.waiting.push_back({std::move(path), std::move(bytes)});
         if (!state.thread) state.thread = std::make_unique<std::thread>([this, &state] { work(state); });
     }
     state.changed.notify_all();
@@ -34,8 +34,8 @@ std::optional<std::string> FileWriter::getPendingBytes(const std::filesystem::pa
     const State& state = *m_state;
     const std::scoped_lock lock(state.mutex);
     const auto waiting = std::ranges::find_if(state.waiting, [&](const Write& write) { return write.path == path; });
-    if (waiting != state.waiting.end()) return *waiting->bytes;
-    if (state.current && state.current->path == path) return *state.current->bytes;
+    if (waiting != state.waiting.end()) return waiting->bytes;
+    if (state.current && state.current->path == path) return state.current->bytes;
     return std::nullopt;
 }
 
@@ -58,7 +58,7 @@ void FileWriter::work(State& state) {
         state.waiting.pop_front();
         lock.unlock();
         // It logs a failure; the file is then left as it was, as after a crash.
-        writeFileAtomically(state.current->path, *state.current->bytes);
+        writeFileAtomically(state.current->path, state.current->bytes);
         lock.lock();
         state.current.reset();
         state.changed.notify_all();

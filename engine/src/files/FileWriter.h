@@ -37,7 +37,7 @@ public:
 private:
     struct Write {
         std::filesystem::path path;
-        std::shared_ptr<const std::string> bytes;
+        std::string bytes;
     };
     /// Apart, so that a forked child can leave its parent's behind, the thread and a lock held included.
     struct State {
