@@ -7,6 +7,7 @@
 #include <random>
 #include <thread>
 
+#include "engine/src/files/FileWriter.h"
 #include "game/src/data/SaveGame.h"
 #include "game/tests/support/GameTest.h"
 
@@ -15,7 +16,8 @@ namespace {
 
 using KillTest = GameTest;
 
-// A purchase of lives changes two sections of the save, so half of one would show.
+// A purchase of lives changes two sections of the save, so half of one would show. In every other round the game buys
+// without waiting for the disk, so that saves queue and give way to later ones.
 TEST_F(KillTest, AGameKilledWhileItSavesLeavesTheOldSaveOrTheNew) {
     constexpr int kKills = 200;
     void* shared = mmap(nullptr, sizeof(std::atomic<int>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
@@ -28,12 +30,17 @@ TEST_F(KillTest, AGameKilledWhileItSavesLeavesTheOldSaveOrTheNew) {
     for (int round = 0; round < kKills; ++round) {
         const int diamonds = game().getMoney(MONEY_DIAMOND);
         const int lives = game().getLives();
+        const bool waitsForEachWrite = round % 2 == 0;
         finishedPurchases = 0;
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
             alarm(60);
-            for (;; ++finishedPurchases) game().buyLives();
+            for (;; ++finishedPurchases) {
+                game().buyLives();
+                // A purchase is finished once its save is on disk.
+                if (waitsForEachWrite) engine::FileWriter::shared().finish();
+            }
         }
 
         int status = 0;
@@ -51,7 +58,9 @@ TEST_F(KillTest, AGameKilledWhileItSavesLeavesTheOldSaveOrTheNew) {
         game().loadWithSaveGame();
         const int savedPurchases = (game().getLives() - lives) / 5;
         ASSERT_EQ(game().getMoney(MONEY_DIAMOND), diamonds - 2 * savedPurchases);
-        ASSERT_GE(savedPurchases, finishedPurchases);
+        if (waitsForEachWrite) {
+            ASSERT_GE(savedPurchases, finishedPurchases);
+        }
         ASSERT_LE(savedPurchases, finishedPurchases + 1);
     }
     EXPECT_EQ(m_errorLines, std::vector<std::string>());

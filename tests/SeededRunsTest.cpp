@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/src/files/FileWriter.h"
 #include "game/src/data/SaveGame.h"
 #include "game/src/gameplay/Player.h"
 #include "game/src/managers/GameManager.h"
@@ -114,6 +115,8 @@ protected:
         }
         pilot.getDriver().observeFrames({});
         recording.frames = frames.get();
+        // The save is written on the file writer's thread.
+        engine::FileWriter::shared().finish();
         Digest save;
         const std::string userData = readUserData(m_folder.getPath() / plumeo::SaveGame::kFileName);
         EXPECT_THAT(userData, testing::HasSubstr("mission_data"));
@@ -121,6 +124,9 @@ protected:
         recording.save = save.get();
         return recording;
     }
+
+    /// The game's last writes end before the folder goes.
+    void TearDown() override { engine::FileWriter::shared().finish(); }
 
     /// The pilot plays the whole game; the next test of this process finds a new one.
     const plumeo::ProcessStateReset m_reset{};

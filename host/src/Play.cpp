@@ -4,6 +4,7 @@
 
 #include "engine/src/audio/SdlAudio.h"
 #include "engine/src/core/Random.h"
+#include "engine/src/files/FileWriter.h"
 #include "engine/src/window/FrameLoop.h"
 #include "game/src/core/GameApplication.h"
 #include "host/src/Device.h"
@@ -30,6 +31,9 @@ void play(engine::Application& application, const Options& options) {
     device.launch(application);
     engine::FrameLoop(window, application).run();
     engine::Audio::install(nullptr);
+    // However the window closed, what the game saved last is on disk before the process goes; the wait is that of
+    // the writes alone.
+    engine::FileWriter::shared().finish();
 }
 
 }  // namespace host

@@ -15,7 +15,8 @@ public:
     void take(const std::string& bytes) {
         writeFile(kCloudQueueFileName, bytes);
         QVCloudRequestQueue queue(kCloudQueueFileName, "key");
-        require(queue.load() && queue.save(), "the queue cannot be loaded and saved");
+        require(queue.load(), "the queue cannot be loaded");
+        queue.save();
 
         QVCloudRequestQueue reloaded(kCloudQueueFileName, "key");
         require(reloaded.load() && reloaded.getSize() == queue.getSize(), "a request was lost");

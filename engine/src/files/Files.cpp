@@ -8,6 +8,7 @@
 #include <mutex>
 
 #include "engine/src/core/Log.h"
+#include "engine/src/files/FileWriter.h"
 
 namespace fs = std::filesystem;
 
@@ -50,6 +51,7 @@ void syncFolder(const fs::path& folder) {
 }  // namespace
 
 std::optional<std::string> readFile(const fs::path& path) {
+    if (auto pending = FileWriter::shared().getPendingBytes(path)) return pending;
     if (!isFile(path)) return std::nullopt;
     std::ifstream file(path, std::ios::binary | std::ios::ate);
     const std::streamoff size = file.tellg();

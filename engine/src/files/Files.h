@@ -8,11 +8,13 @@
 
 namespace engine {
 
-/// Every byte of a regular file, or nothing when it cannot be read. Any thread.
+/// Every byte of a regular file, or nothing when it cannot be read; the bytes that the `FileWriter` still has to write
+/// in its place, if any. Any thread.
 std::optional<std::string> readFile(const std::filesystem::path& path);
 
 /// Replaces a file so that, whenever the process or the machine dies, it is wholly old or wholly new. Every file that
-/// the game saves goes through here. On failure it logs why, leaves the old file alone and answers false. Any thread.
+/// the game saves goes through here, most of them on the `FileWriter`'s thread, since it waits for the disk. On failure
+/// it logs why, leaves the old file alone and answers false. Any thread.
 bool writeFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
 /// Moves a damaged file of the player's to "<name>.damaged" beside it, unread, where it can be looked at, and logs it;

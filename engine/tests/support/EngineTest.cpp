@@ -9,6 +9,7 @@
 #include "engine/src/core/Log.h"
 #include "engine/src/core/Random.h"
 #include "engine/src/files/Catalogue.h"
+#include "engine/src/files/FileWriter.h"
 #include "engine/src/files/Files.h"
 #include "engine/src/files/Language.h"
 #include "engine/src/input/TouchDispatcher.h"
@@ -21,6 +22,8 @@
 namespace engine {
 
 void resetEngineState() {
+    // Before the folder that they go to is reset or removed.
+    FileWriter::shared().finish();
     Stage::shared().resetForTests();
     Object::releasePending();
     Bridge::shared().dropAnswersForTests();
@@ -115,6 +118,8 @@ bool EngineTest::showsText(const std::string& text) {
 }
 
 std::string EngineTest::writeFile(const std::string& name, const std::string& content) const {
+    // A write that the game asked for earlier would otherwise land on top of this one.
+    FileWriter::shared().finish();
     std::ofstream(m_folder / name, std::ios::binary) << content;
     return m_folder / name;
 }

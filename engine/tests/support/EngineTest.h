@@ -15,7 +15,8 @@
 namespace engine {
 
 /// Puts the engine's process-wide state back as a new process has it, for the next test of this process: the stage,
-/// the files, the caches, the catalogue, the audio, the layout scales and the host's undelivered answers.
+/// the files (the writes that wait included, which it makes), the caches, the catalogue, the audio, the layout scales
+/// and the host's undelivered answers.
 void resetEngineState();
 
 /// The real engine with no window and no waiting: a 960 by 640 view with an empty scene on stage, clocks that move

@@ -8,6 +8,7 @@
 
 #include "engine/src/core/Log.h"
 #include "engine/src/core/Values.h"
+#include "engine/src/files/FileWriter.h"
 #include "engine/src/files/Files.h"
 #include "framework/src/data/Json.h"
 #include "framework/src/utils/Sha1.h"
@@ -106,15 +107,15 @@ bool QVSecureJSONDocument::load() {
     return true;
 }
 
-bool QVSecureJSONDocument::save() {
+void QVSecureJSONDocument::save() {
     const std::string text = json::styled(m_document);
-    const std::string content = text + '\n' + digestOf(text);
-    return engine::writeFileAtomically(m_path,
-                                       m_isDataSavedAsBinary ? lengthPrefix(content.size()) + content : content);
+    std::string content = text + '\n' + digestOf(text);
+    engine::FileWriter::shared().write(
+        m_path, m_isDataSavedAsBinary ? lengthPrefix(content.size()) + content : std::move(content));
 }
 
 bool QVSecureJSONDocument::doesSaveFileExist() const {
-    return std::ifstream(m_path).is_open();
+    return engine::FileWriter::shared().getPendingBytes(m_path) || std::ifstream(m_path).is_open();
 }
 
 void QVSecureJSONDocument::computeHash(std::string_view text, std::string& out) {

@@ -26,8 +26,9 @@ public:
     /// Reads either form; false when there is no file. A wrong digest only makes the document suspect. A file that
     /// does not parse gives what could be read of it, and is first copied to "<name>.damaged".
     virtual bool load();
-    /// Replaces the file atomically. On failure it answers false, and the previous file stays whole.
-    virtual bool save();
+    /// Hands the file's new bytes to `engine::FileWriter`, which replaces it atomically. A failure is logged there, and
+    /// the previous file stays whole.
+    virtual void save();
     bool doesSaveFileExist() const;
 
     /// The root, to read and change in place. After a load it may be of any kind.

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/src/core/Values.h"
+#include "engine/src/files/FileWriter.h"
 #include "engine/src/files/Files.h"
 #include "framework/src/network/cloud/QVCloudUserDataDocument.h"
 #include "framework/src/platform/QVSharedInfos.h"
@@ -37,7 +38,9 @@ protected:
         QVSecureJSONDocument document("save", "key");
         *document.getDocument() = value;
         document.setIsDataSavedAsBinary(isBinary);
-        EXPECT_TRUE(document.save());
+        document.save();
+        // The bytes on disk, not those that wait.
+        engine::FileWriter::shared().finish();
         return stored();
     }
 };
@@ -97,7 +100,7 @@ TEST_F(Documents, AFileThatDoesNotParseIsKeptAsideBeforeTheNextSave) {
         m_errorLines.clear();
         auto document = loadFrom<QVCloudUserDataDocument>(file);
         EXPECT_EQ(document.getCloudVersion(), file == broken ? 4 : 0);
-        EXPECT_TRUE(document.save());
+        document.save();
         EXPECT_EQ(stored("save.damaged"), file);
 
         EXPECT_FALSE(loadFrom(stored()).getIsSuspect());
@@ -109,14 +112,14 @@ TEST_F(Documents, ACloudDocumentKeepsItsLatestProgressStampsAcrossARestart) {
     using Stamps = std::vector<std::int64_t>;
     QVCloudUserDataDocument document("save", "key");
     document.getUserData()["coins"] = 3;
-    ASSERT_TRUE(document.save());
+    document.save();
     EXPECT_EQ(document.getProgress(), Stamps());
     for (unsigned i = 0; i <= QVCloudUserDataDocument::kMostProgressStamps; ++i) document.markProgress();
     const QVCloudUserDataDocument::Progress marked = document.getProgress();
     ASSERT_TRUE(marked);
     EXPECT_EQ(marked->size(), QVCloudUserDataDocument::kMostProgressStamps);
     EXPECT_EQ(std::set(marked->begin(), marked->end()).size(), marked->size());
-    ASSERT_TRUE(document.save());
+    document.save();
 
     QVCloudUserDataDocument restarted("save", "key");
     ASSERT_TRUE(restarted.load());
@@ -151,7 +154,7 @@ TEST_F(Documents, NoCutAndNoFlippedByteStopsALoad) {
     }
 }
 
-TEST_F(Documents, AWriteThatFailsHalfWayIsReportedAndLeavesTheOldFileWhole) {
+TEST_F(Documents, AWriteThatFailsHalfWayIsLoggedAndLeavesTheOldFileWhole) {
     auto document = loadFrom<QVCloudUserDataDocument>(kBinaryFile);
 
     rlimit usual{};
@@ -159,10 +162,10 @@ TEST_F(Documents, AWriteThatFailsHalfWayIsReportedAndLeavesTheOldFileWhole) {
     const rlimit full = {20, usual.rlim_max};
     std::signal(SIGXFSZ, SIG_IGN);
     setrlimit(RLIMIT_FSIZE, &full);
-    const bool isSaved = document.save();
+    document.save();
+    engine::FileWriter::shared().finish();
     setrlimit(RLIMIT_FSIZE, &usual);
 
-    EXPECT_FALSE(isSaved);
     EXPECT_EQ(m_errorLines.size(), 1u);
     EXPECT_EQ(stored(), kBinaryFile);
 }

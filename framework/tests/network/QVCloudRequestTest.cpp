@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/src/files/FileWriter.h"
 #include "engine/src/files/Files.h"
 #include "framework/src/data/Json.h"
 #include "framework/src/data/QVSecureJSONDocument.h"
@@ -152,6 +153,8 @@ TEST_F(CloudRequest, AFileThatHoldsTooMuchIsKeptAsideAndGivesWhatFits) {
                 std::string(dataBytes, 'd');
         }
         file.save();
+        // On disk, as another program or damage would leave it.
+        engine::FileWriter::shared().finish();
         const std::optional<std::string> bytes = engine::readFile(m_folder / "queue");
 
         QVCloudRequestQueue queue("queue", "key");
@@ -176,7 +179,8 @@ TEST_F(CloudRequest, ARequestThatCanNeverFitIsDroppedOnceAndHoldsNothingBack) {
         call["params"]["data"] =
             std::string(method == std::string("huge") ? QVCloudRequestQueue::kMaxSavedBytes : 10, 'd');
     }
-    ASSERT_TRUE(file.save());
+    file.save();
+    engine::FileWriter::shared().finish();
     ASSERT_LE(std::filesystem::file_size(m_folder / "queue"), QVCloudRequestQueue::kMaxFileBytes);
 
     QVCloudRequestQueue queue("queue", "key");

@@ -14,6 +14,7 @@
 
 #include "engine/src/core/Clock.h"
 #include "engine/src/core/Scheduler.h"
+#include "engine/src/files/FileWriter.h"
 #include "engine/src/files/Files.h"
 #include "framework/src/network/client/QVHTTPClient.h"
 #include "framework/src/network/client/QVHTTPCookieJar.h"
@@ -381,6 +382,7 @@ TEST_F(HTTPClient, AJarThatIsNoFileOrTooLargeIsKeptAsideAndReplaced) {
         fetch(makeRequest("/login"));
         EXPECT_EQ(std::filesystem::symlink_status(aside).type(), type);
         EXPECT_THAT(engine::readFile(jar).value_or(""), HasSubstr("\tsession\tsesame"));
+        engine::FileWriter::shared().finish();
         std::filesystem::remove_all(jar);
     }
 }

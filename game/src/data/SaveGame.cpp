@@ -138,11 +138,10 @@ bool SaveGame::load() {
     return !getUserData().empty();
 }
 
-bool SaveGame::save() {
+void SaveGame::save() {
     if (m_openTransactions == 0) return QVCloudUserDataDocument::save();
     setCloudVersion(saturatingAdd(getCloudVersion(), 1));
     m_isFileStale = true;
-    return true;
 }
 
 void SaveGame::write(Section section, const std::vector<Member>& members) {

@@ -12,7 +12,8 @@
 
 namespace plumeo {
 
-/// The player's whole saved state. Every saver rewrites the file at once and counts as one change for the cloud.
+/// The player's whole saved state. Every saver hands the whole file to the file writer at once, and counts as one
+/// change for the cloud.
 /// To the loaders, a value of the wrong kind or range is absent.
 class SaveGame : public qv::QVCloudUserDataDocument {
 public:
@@ -50,7 +51,7 @@ public:
     SaveGame();
 
     bool load() override;
-    bool save() override;
+    void save() override;
 
     void initStartDevice();
     /// Fills in what the visit statistics lack. Without a visit count, tells `records` that this is a first game.

@@ -24,7 +24,7 @@ void GameManager::runCalledOff() {
 
 void GameManager::runEnded(const RunFigures& figures) {
     {
-        // Each write waits for the disk, and this frame has a screen to build as well.
+        // One write for the whole end of the run, so that a kill keeps all of it or none.
         const SaveGame::Transaction transaction(m_saveGame);
         settleRun(figures.score);
         m_run->close();

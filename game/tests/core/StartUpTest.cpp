@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/src/files/Catalogue.h"
+#include "engine/src/files/FileWriter.h"
 #include "engine/src/files/Files.h"
 #include "engine/src/files/Language.h"
 #include "engine/src/scene/Sprite.h"
@@ -110,6 +111,8 @@ TEST_F(StartUpTest, ProgressSurvivesAProcessThatDiesWithoutWarning) {
         game().newGame();
         game().getCurrentMissions().at(0)->setProgress(1);
         game().endGame();
+        // Once the writes that the game asked for have ended, nothing is left for a clean exit.
+        engine::FileWriter::shared().finish();
         std::_Exit(0);
     };
     ASSERT_EXIT(playAndDie(), testing::ExitedWithCode(0), "");

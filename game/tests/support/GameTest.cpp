@@ -52,7 +52,7 @@ void GameTest::writeConfig(const std::string& name, const std::string& content) 
 void GameTest::writeSave(const std::string& userData) {
     auto file = openSaveFile();
     (*file.getDocument())[SaveGame::kUserDataKey] = jsonOf(userData);
-    EXPECT_TRUE(file.save());
+    file.save();
 }
 
 Json::Value GameTest::readSave() {

@@ -4,12 +4,14 @@
 #include <cstdio>
 #include <map>
 
+#include "engine/src/files/Files.h"
 #include "game/src/data/items/ItemShop.h"
 #include "game/src/managers/GameManager.h"
 #include "game/src/screens/ScreenId.h"
 #include "game/src/screens/ScreenManager.h"
 #include "game/src/screens/Screens.h"
 #include "tools/balance/src/Kit.h"
+#include "tools/bench/src/BusyDisk.h"
 #include "tools/bench/src/Usage.h"
 #include "tools/drive/src/GameState.h"
 
@@ -191,11 +193,12 @@ void Benchmark::measureFlights() {
         wearBusyKit(world);
         m_pilot.goToLauncher();
         std::ranges::copy(record([&] { m_pilot.fly(balance::kGoodDrag); }, kFlightStride), std::back_inserter(flights));
-        const Frames ending = record([&] {
+        const auto endRun = [&] {
             driver.runUntil([] { return drive::readGameState().screen != ScreenId::Game; });
             driver.runFrames(kFramesAfterSwitch);
-        });
-        endings.push_back(getSlowestFrame("Slowest frame of a run's end", ending));
+        };
+        const BusyDisk disk(engine::Files::shared().getWritableFolder());
+        endings.push_back(getSlowestFrame("Slowest frame of a run's end, the disk busy", record(endRun)));
         m_pilot.goHome();
     }
     reportBusiestStretch("Busiest flight", flights);

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <fstream>
 
+#include "engine/src/files/FileWriter.h"
 #include "engine/src/files/Files.h"
 #include "engine/src/render/Picture.h"
 #include "engine/tests/support/ProgressiveJpeg.h"
@@ -290,7 +291,10 @@ void plantQueue(const std::filesystem::path& folder, int count, std::size_t data
              {"MoveToEndOnHTTPError", "MoveToEndOnBadResponseError", "MoveToEndOnResponseParsingError"})
             entry[flag] = true;
     }
-    if (!queue.save()) throw std::runtime_error("cannot write the queue file");
+    queue.save();
+    engine::FileWriter::shared().finish();
+    if (!std::filesystem::exists(folder / qv::kCloudQueueFileName))
+        throw std::runtime_error("cannot write the queue file");
 }
 
 void plant(const Case& which, const Form& form, const std::filesystem::path& folder) {

@@ -12,6 +12,7 @@
 #include <unordered_set>
 
 #include "engine/src/core/Clock.h"
+#include "engine/src/files/FileWriter.h"
 #include "engine/src/files/Files.h"
 
 namespace qv {
@@ -82,6 +83,8 @@ QVHTTPCookieJar::QVHTTPCookieJar(std::filesystem::path path) : m_path(std::move(
 }
 
 void QVHTTPCookieJar::load() {
+    // A jar of this process may have left its file to the writer. This is the HTTP worker, which no frame waits for.
+    engine::FileWriter::shared().finish();
     // Neither a link nor a pipe is followed, and opening a pipe does not wait for a writer.
     const int descriptor = ::open(m_path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0) {
@@ -163,7 +166,7 @@ void QVHTTPCookieJar::takeBack(void* curl) {
 
     std::string text(kHeader);
     for (const std::string& line : m_lines) text.append(line).append("\n");
-    engine::writeFileAtomically(m_path, text);
+    engine::FileWriter::shared().write(m_path, std::move(text));
 }
 
 }  // namespace qv

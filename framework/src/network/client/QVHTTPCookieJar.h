@@ -8,9 +8,10 @@
 namespace qv {
 
 /// The cookies that the HTTP worker keeps between its transfers and across restarts, one line each in the Netscape
-/// cookie file format, oldest first. The file is read once, and replaced whole after a transfer that changed a cookie.
-/// Both stay within `kMaxCookies` and `kMaxBytes`, the oldest cookies going first. A file that is not a regular one, or
-/// is larger than that, is damaged: it is moved to "<name>.damaged" and the jar starts empty. One thread only.
+/// cookie file format, oldest first. The file is read once, and replaced whole, through the file writer, after a
+/// transfer that changed a cookie. Both stay within `kMaxCookies` and `kMaxBytes`, the oldest cookies going first. A
+/// file that is not a regular one, or is larger than that, is damaged: it is moved to "<name>.damaged" and the jar
+/// starts empty. One thread only.
 class QVHTTPCookieJar {
 public:
     static constexpr std::size_t kMaxCookies = 200;

@@ -138,7 +138,7 @@ void QVCloudRequestQueue::keepDamagedCopy() const {
     }
 }
 
-bool QVCloudRequestQueue::save() {
+void QVCloudRequestQueue::save() {
     Json::Value& entries = json::makeObject(*m_document->getDocument())["queue"] = Json::arrayValue;
     FileBudget budget;
     for (const QVCloudRequest& request : m_requests) {
@@ -148,7 +148,7 @@ bool QVCloudRequestQueue::save() {
         entries.append(std::move(entry));
     }
     m_document->setIsDataSavedAsBinary(true);
-    return m_document->save();
+    m_document->save();
 }
 
 std::list<QVCloudRequest>::iterator QVCloudRequestQueue::firstWaiting() {

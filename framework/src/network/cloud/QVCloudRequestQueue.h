@@ -15,8 +15,8 @@ class QVSecureJSONDocument;
 const char* boolToString(bool value);
 
 /// The requests that wait for the service, handed out one at a time. Every change that concerns a saved request
-/// rewrites the queue file, on the main thread, so the file is kept small: it holds the oldest saved requests, as many
-/// as fit in `kMaxSavedRequests` and `kMaxSavedBytes`. Later saved requests still go out, but do not outlive the
+/// rewrites the queue file, through the file writer, so the file is kept small: it holds the oldest saved requests, as
+/// many as fit in `kMaxSavedRequests` and `kMaxSavedBytes`. Later saved requests still go out, but do not outlive the
 /// session. A file that holds more, which only damage or editing can make, gives what fits and is first copied to
 /// "<name>.damaged"; one larger than `kMaxFileBytes` is moved there unread. A request that has been handed out stays
 /// at the head, and at its address, until finished.
@@ -37,7 +37,7 @@ public:
     /// Appends the file's requests; false when there is no file, or it was too large and has been moved to
     /// "<name>.damaged".
     bool load();
-    bool save();
+    void save();
 
     void addRequest(const QVCloudRequest& request);
     /// At the head, or just behind it while it is handed out.

@@ -43,9 +43,9 @@ public:
 
     /// Whatever the file held, the root and its "userData" are objects afterwards.
     bool load() override;
-    bool save() override { return save(true); }
+    void save() override { save(true); }
     /// `bump` counts the save as a local change, which the cloud has yet to see.
-    bool save(bool bump);
+    void save(bool bump);
 
     /// "userData", made an empty object first if it is anything else.
     Json::Value& getUserData();

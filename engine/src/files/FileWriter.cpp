@@ -1,0 +1,87 @@
+#include "engine/src/files/FileWriter.h"
+
+#include <pthread.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/src/files/Files.h"
+
+namespace engine {
+
+FileWriter& FileWriter::shared() {
+    static FileWriter& writer = []() -> FileWriter& {
+        auto& made = *new FileWriter;
+        std::atexit([] { shared().finish(); });
+        pthread_atfork(prepareFork, resumeParent, startChild);
+        return made;
+    }();
+    return writer;
+}
+
+void FileWriter::write(std::filesystem::path path, std::string bytes) {
+    State& state = *m_state;
+    {
+        const std::scoped_lock lock(state.mutex);
+        std::erase_if(state.waiting, [&](const Write& waiting) { return waiting.path == path; });
+        state.waiting.push_back({std::move(path), std::move(bytes)});
+        if (!state.thread) state.thread = std::make_unique<std::thread>([this, &state] { work(state); });
+    }
+    state.changed.notify_all();
+}
+
+std::optional<std::string> FileWriter::getPendingBytes(const std::filesystem::path& path) const {
+    const State& state = *m_state;
+    const std::scoped_lock lock(state.mutex);
+    const auto waiting = std::ranges::find_if(state.waiting, [&](const Write& write) { return write.path == path; });
+    if (waiting != state.waiting.end()) return waiting->bytes;
+    if (state.current && state.current->path == path) return state.current->bytes;
+    return std::nullopt;
+}
+
+bool FileWriter::isBusy() const {
+    const std::scoped_lock lock(m_state->mutex);
+    return !m_state->isIdle();
+}
+
+void FileWriter::finish() {
+    State& state = *m_state;
+    std::unique_lock lock(state.mutex);
+    state.changed.wait(lock, [&] { return state.isIdle(); });
+}
+
+void FileWriter::work(State& state) {
+    std::unique_lock lock(state.mutex);
+    for (;;) {
+        state.changed.wait(lock, [&] { return !state.waiting.empty(); });
+        state.current = std::move(state.waiting.front());
+        state.waiting.pop_front();
+        lock.unlock();
+        // It logs a failure; the file is then left as it was, as after a crash.
+        writeFileAtomically(state.current->path, state.current->bytes);
+        lock.lock();
+        state.current.reset();
+        state.changed.notify_all();
+    }
+}
+
+void FileWriter::prepareFork() {
+    State& state = *shared().m_state;
+    std::unique_lock lock(state.mutex);
+    state.changed.wait(lock, [&] { return state.isIdle(); });
+    // Held across the fork, so that no write begins before it; each side lets go afterwards.
+    lock.release();
+}
+
+void FileWriter::resumeParent() {
+    shared().m_state->mutex.unlock();
+}
+
+void FileWriter::startChild() {
+    // The child has no writer thread, and a lock, a condition and a thread handle that belong to the parent's: they are
+    // left behind, never touched, and the child's first write starts a thread of its own.
+    static_cast<void>(shared().m_state.release());
+    shared().m_state = std::make_unique<State>();
+}
+
+}  // namespace engine
