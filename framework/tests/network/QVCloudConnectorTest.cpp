@@ -357,7 +357,7 @@ TEST_F(CloudConnector, ALoginThatBringsNoTokenWaitsLongerEachTime) {
     EXPECT_THAT(m_answered, ElementsAre("call"));
 }
 
-TEST_F(CloudConnector, AReplyOrATokenPastItsBoundCountsAsAFailure) {
+TEST_F(CloudConnector, AReplyPastItsBoundEndsItsCallAtOnceAndALoginOrATokenPastItsBoundIsAFailure) {
     constexpr size_t kReplyBound = 4 * 1024 * 1024;
     constexpr size_t kLoginReplyBound = 512 * 1024;
     const auto paddedTo = [](size_t bytes, const std::string& reply) {
@@ -365,11 +365,15 @@ TEST_F(CloudConnector, AReplyOrATokenPastItsBoundCountsAsAFailure) {
     };
     script({paddedTo(kReplyBound + 1, resultsReply("1")), paddedTo(kReplyBound, resultsReply("1"))},
            {paddedTo(kLoginReplyBound + 1, R"({"token": "T"})"), R"({"token": ")" + std::string(4097, 't') + "\"}"});
+    // The long reply would be as long again: its call is not sent a second time, and the next call takes the reply
+    // at the bound.
+    queue(callOf("long"));
+    drain();
     queue(callOf("call"));
     drain();
     EXPECT_THAT(m_answered, ElementsAre("call"));
     EXPECT_THAT(traffic(), ElementsAre("login test-device", "login test-device", "login test-device",
-                                       "call T-test-device", "call T-test-device"));
+                                       "long T-test-device", "call T-test-device"));
 }
 
 TEST_F(CloudConnector, APopupWithoutItsLayoutBlocksNothing) {

@@ -169,6 +169,7 @@ QVHTTPWorker::Result QVHTTPWorker::transfer(const Task& task) {
     }
     if (sink.isOverLimit || code == CURLE_FILESIZE_EXCEEDED) {
         code = CURLE_FILESIZE_EXCEEDED;
+        result.isTooLong = true;
         std::string().swap(result.body);
         std::snprintf(error, sizeof error, "The response is longer than %zu bytes", task.maxResponseSize);
     }

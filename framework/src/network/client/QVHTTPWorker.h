@@ -35,6 +35,7 @@ public:
     /// A body that passed its limit is dropped whole, and the result fails.
     struct Result {
         bool succeeded = false;
+        bool isTooLong = false;  ///< The body passed its limit.
         int status = QVHTTPResponse::kNoStatus;
         std::string body;
         std::string error;

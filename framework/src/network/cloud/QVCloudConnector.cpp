@@ -214,6 +214,14 @@ void QVCloudConnector::requestFinished(QVHTTPResponse* response) {
     if (m_isReplyUnwanted) return proceedToNextRequest(true);
 
     QVCloudRequest& request = *static_cast<QVCloudRequest*>(response->getHttpRequest()->getUserData());
+    // A reply past its bound would be past it again: its calls end as those that the service refuses for good do.
+    if (response->isTooLong() && !isLogin(request)) {
+        for (const QVCloudCall& call : request.getCalls()) {
+            if (s_isLogEnabled) log("%s callback cancelled: its reply is too long.", call.getMethod().c_str());
+            m_synchronization.stopWaitingFor(call);
+        }
+        return proceedToNextRequest(true);
+    }
     if (reply.isObject) {
         if (processCallbacks(request, reply.answers)) {
             if (isLogin(request)) m_loginDelay = m_token ? 0 : request.getProcessDelay() + 1;
