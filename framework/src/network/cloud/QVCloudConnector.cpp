@@ -185,12 +185,15 @@ void QVCloudConnector::sendRequest(QVCloudRequest& request, const std::string& a
     // The worker reads the reply, with copies of what it needs: the connector never reaches its thread.
     http->setDecoder([callCount = request.getCalls().size(), isLogged = s_isLogEnabled,
                       secrets = s_isLogEnabled ? getSecrets() : std::vector<std::string>()](const std::string& body) {
-        auto reply = std::make_shared<QVCloudReply>(QVCloudReply::read(body, callCount));
+        // The log first, so that its reading of a long reply is gone before the reply's own begins.
+        std::optional<std::string> log;
         if (isLogged) {
             // Cut here to what the log keeps, since formatting the whole of a long reply would cost a frame.
-            reply->log = maskSecretsInJson(body, secrets);
-            if (reply->log->size() > kLongestLogLine) reply->log->resize(kLongestLogLine);
+            log = maskSecretsInJson(body, secrets);
+            if (log->size() > kLongestLogLine) std::string(log->substr(0, kLongestLogLine)).swap(*log);
         }
+        auto reply = std::make_shared<QVCloudReply>(QVCloudReply::read(body, callCount));
+        reply->log = std::move(log);
         return std::shared_ptr<const void>(std::move(reply));
     });
     http->setUserData(&request);
