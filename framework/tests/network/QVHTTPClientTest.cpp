@@ -253,7 +253,32 @@ TEST_F(HTTPClient, LoopbackIsReachedDirectlyAndOtherHostsThroughTheUsersProxy) {
     QVHTTPClient::destroyInstance();
 
     EXPECT_EQ(fetch(makeRequest("/echo")).getResponseData(), "GET:");
+    // Whether this machine listens there or not, no loopback form goes through the proxy.
+    const std::string port = m_server.getHost().substr(m_server.getHost().find(':'));
+    for (const char* host : {"localhost", "127.1.2.3", "[::1]", "[::ffff:127.0.0.1]", "[::ffff:7f00:1]"}) {
+        fetch(makeRequest("http://" + std::string(host) + port + "/echo"));
+    }
+    EXPECT_TRUE(proxy.getRequests().empty());
     EXPECT_EQ(fetch(makeRequest("http://plumeo.invalid/page")).getResponseData(), "proxied http://plumeo.invalid/page");
+}
+
+TEST_F(HTTPClient, AHostInTheUsersNoProxyListIsReachedDirectly) {
+    const LoopbackServer proxy{
+        [](const LoopbackServer::Request& request) { return LoopbackServer::Reply{"proxied " + request.target}; }};
+    const std::string address = proxy.getUrl("/");
+    // An address of no network, which fails at once when reached directly, without a packet leaving the machine.
+    const Environment environment{{"http_proxy", address.c_str()},
+                                  {"HTTP_PROXY", nullptr},
+                                  {"ALL_PROXY", nullptr},
+                                  {"no_proxy", "plumeo.example,0.0.0.1"},
+                                  {"NO_PROXY", nullptr}};
+    QVHTTPClient::destroyInstance();
+
+    const QVHTTPResponse& direct = fetch(makeRequest("http://0.0.0.1:9/page"));
+    EXPECT_FALSE(direct.isSucceed());
+    EXPECT_TRUE(proxy.getRequests().empty());
+    EXPECT_EQ(fetch(makeRequest("http://plumeo.invalid/page")).getResponseData(), "proxied http://plumeo.invalid/page");
+    EXPECT_EQ(proxy.getRequests().size(), 1u);
 }
 
 TEST_F(HTTPClient, TheCookieJarKeepsItsNewestCookiesWithinItsBounds) {
