@@ -206,7 +206,7 @@ QVHTTPWorker::Result QVHTTPWorker::transfer(const Task& task) {
         if (!m_cookies || m_cookies->getPath() != task.cookiesFilePath) m_cookies.emplace(task.cookiesFilePath);
         m_cookies->lend(curl.get());
         code = static_cast<CURLcode>(perform(curl.get()));
-        m_cookies->takeBack(curl.get());
+        m_cookies->takeBack(curl.get(), hostOf(task.url));
     }
     if (sink.isOverLimit || code == CURLE_FILESIZE_EXCEEDED) {
         code = CURLE_FILESIZE_EXCEEDED;
