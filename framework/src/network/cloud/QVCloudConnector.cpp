@@ -189,7 +189,7 @@ void QVCloudConnector::sendRequest(QVCloudRequest& request, const std::string& a
         std::optional<std::string> log;
         if (isLogged) {
             // Cut here to what the log keeps, since formatting the whole of a long reply would cost a frame.
-            log = maskSecretsInJson(body, secrets);
+            log = maskSecretsInJson(body, secrets, kLongestLogLine);
             if (log->size() > kLongestLogLine) std::string(log->substr(0, kLongestLogLine)).swap(*log);
         }
         auto reply = std::make_shared<QVCloudReply>(QVCloudReply::read(body, callCount));

@@ -20,12 +20,17 @@ const compact::Value* batchResults(const compact::Value& reply) {
     return results ? results : &kNone;
 }
 
-QVCloudReply::Answer answerOf(const compact::Value& reply) {
+/// `expectedBytes` is room made for the text at once, so that a long one is not copied as it grows.
+QVCloudReply::Answer answerOf(const compact::Value& reply, std::size_t expectedBytes = 0) {
     if (!reply.IsObject()) return {};
     if (compact::member(reply, "error")) {
         return {.kind = QVCloudReply::Answer::kError, .errorCode = compact::getInt(&reply, "code").value_or(0)};
     }
-    return {.kind = QVCloudReply::Answer::kResult, .text = compact::write(reply) + '\n'};
+    std::string text;
+    text.reserve(expectedBytes);
+    compact::append(reply, text);
+    text += '\n';
+    return {.kind = QVCloudReply::Answer::kResult, .text = std::move(text)};
 }
 
 }  // namespace
@@ -38,7 +43,8 @@ QVCloudReply QVCloudReply::read(std::string_view body, std::size_t callCount) {
 
     const compact::Value* results = batchResults(*reply);
     if (!results) {
-        decoded.answers.push_back(answerOf(*reply));
+        // The reply of one call, written again, is about as long as it came.
+        decoded.answers.push_back(answerOf(*reply, body.size() + 1));
         return decoded;
     }
     for (const compact::Value& result : results->GetArray()) {
