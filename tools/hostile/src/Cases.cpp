@@ -84,6 +84,8 @@ std::vector<Case> makeCases() {
     const Misbehaviour brokenNames = named(std::string(300'000, '\n'));
     const Misbehaviour unbrokenNames = named(std::string(kMebibyte, 'a'));
     const Misbehaviour fullList = {.friendsFillBytes = qv::QVCloudConnector::kMaxReplyBytes};
+    // Under the sanitizers, the memory that a list passes through counts, however soon it is freed.
+    const Misbehaviour longList = {.friendsFillBytes = kMebibyte};
 
     return {
         {"normal", "the development service as it is", Planted::Nothing, quick(), full()},
@@ -120,8 +122,8 @@ std::vector<Case> makeCases() {
          full(brokenNames)},
         {"names-unbroken", "three friends with names of 1 MiB without a space", Planted::Nothing, quick(unbrokenNames),
          full(unbrokenNames)},
-        {"friends-4mib", "as many friends as a reply of 4 MiB holds", Planted::Nothing, quick(fullList),
-         full(fullList)},
+        {"friends-4mib", "as many friends as a reply of 4 MiB holds (1 MiB in the short form)", Planted::Nothing,
+         quick(longList), full(fullList)},
     };
 }
 
