@@ -196,7 +196,9 @@ void QVHTTPCookieJar::load() {
         if (isCookie(line)) lines.emplace_back(line);
         start = end + 1;
     }
+    const std::size_t read = lines.size();
     keep(std::move(lines));
+    m_isFileStale = m_lines.size() != read;
     if (bytes->size() > kMaxBytes) {
         engine::copyDamagedFileAside(m_path, *bytes, "holds more than it may");
         m_isFileStale = true;
