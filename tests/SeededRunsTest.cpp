@@ -125,9 +125,6 @@ protected:
         return recording;
     }
 
-    /// The game's last writes end before the folder goes.
-    void TearDown() override { engine::FileWriter::shared().finish(); }
-
     /// The pilot plays the whole game; the next test of this process finds a new one.
     const plumeo::ProcessStateReset m_reset{};
     drive::TemporaryFolder m_folder;

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "engine/src/files/FileWriter.h"
 #include "game/tests/support/GameState.h"
 #include "tests/monkey/Monkey.h"
 
@@ -21,6 +22,8 @@ TEST(MonkeyTest, AScreenShownLongerThanTheLimitFailsThePlay) {
         EXPECT_THAT([&] { monkey.play(kFramesPlayed); },
                     testing::ThrowsMessage<std::runtime_error>(testing::EndsWith(": stuck")));
     }
+    // The game's last saves end before their folder goes.
+    engine::FileWriter::shared().finish();
     std::filesystem::remove_all(folder);
 }
 

@@ -1,6 +1,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "engine/src/files/FileWriter.h"
 #include "tests/monkey/Monkey.h"
 
 int main(int argc, char** argv) {
@@ -19,5 +20,7 @@ int main(int argc, char** argv) {
         std::cerr << "Seed " << argv[1] << ", " << error.what() << "\nThe game's files are kept in " << folder << '\n';
         return EXIT_FAILURE;
     }
+    // The game's last saves end before their folder goes.
+    engine::FileWriter::shared().finish();
     std::filesystem::remove_all(folder);
 }

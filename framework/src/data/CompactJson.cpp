@@ -186,10 +186,11 @@ void writeNumber(const Value& number, std::string& out) {
     }
 }
 
-void writeTo(const Value& value, std::string& out);
+/// Stops at the next value once `out` holds `limit` bytes.
+void writeTo(const Value& value, std::string& out, std::size_t limit);
 
 /// In name order, each name once with its last member, as a parsed `Json::Value` holds them.
-void writeObject(const Value& object, std::string& out) {
+void writeObject(const Value& object, std::string& out, std::size_t limit) {
     std::vector<const Value::Member*> members;
     members.reserve(object.MemberCount());
     for (const auto& each : object.GetObject()) members.push_back(&each);
@@ -200,16 +201,17 @@ void writeObject(const Value& object, std::string& out) {
         const bool isRepeated =
             index + 1 < members.size() && textOf(members[index]->name) == textOf(members[index + 1]->name);
         if (isRepeated) continue;
+        if (out.size() >= limit) return;
         if (!isFirst) out += ',';
         isFirst = false;
         writeText(textOf(members[index]->name), out);
         out += ':';
-        writeTo(members[index]->value, out);
+        writeTo(members[index]->value, out, limit);
     }
     out += '}';
 }
 
-void writeTo(const Value& value, std::string& out) {
+void writeTo(const Value& value, std::string& out, std::size_t limit) {
     switch (value.GetType()) {
         case rapidjson::kNullType:
             out += "null";
@@ -230,15 +232,16 @@ void writeTo(const Value& value, std::string& out) {
             out += '[';
             bool isFirst = true;
             for (const Value& element : value.GetArray()) {
+                if (out.size() >= limit) return;
                 if (!isFirst) out += ',';
                 isFirst = false;
-                writeTo(element, out);
+                writeTo(element, out, limit);
             }
             out += ']';
             break;
         }
         case rapidjson::kObjectType:
-            writeObject(value, out);
+            writeObject(value, out, limit);
             break;
     }
 }
@@ -300,7 +303,7 @@ std::string_view textOf(const Value& string) {
 
 std::string write(const Value& value) {
     std::string text;
-    writeTo(value, text);
+    writeTo(value, text, std::string::npos);
     return text;
 }
 
@@ -333,6 +336,10 @@ Json::Value toJson(const Value& value) {
         }
     }
     return Json::nullValue;
+}
+
+void append(const Value& value, std::string& out, std::size_t limit) {
+    writeTo(value, out, limit);
 }
 
 }  // namespace qv::compact

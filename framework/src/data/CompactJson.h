@@ -45,6 +45,9 @@ std::string_view textOf(const Value& string);
 /// members in name order, a repeated name once with its last member, and characters outside ASCII escaped. Callers
 /// that received the compact writer's text before go on receiving it.
 std::string write(const Value& value);
+/// Writes as `write` does, at the end of `out`, for which a caller may have made room. Past `limit` bytes of `out`, it
+/// writes no further value, so that a caller that keeps only the start of a long text need not write the rest.
+void append(const Value& value, std::string& out, std::size_t limit = std::string::npos);
 
 /// The same tree as `json::parse` gives for the text that it was read from.
 Json::Value toJson(const Value& value);

@@ -81,9 +81,34 @@ float QVTableView::lengthOfRow(int row, int section) {
 }
 
 float QVTableView::lengthOfRows(int count, int section) {
-    float length = 0;
-    for (int row = 0; row < count; ++row) length += lengthOfRow(row, section);
+    if (!source() || count <= 0) return 0;
+    const bool isMeasured = section >= 0 && section < std::ssize(m_rowEnds);
+    const int measured = isMeasured ? std::min<int>(count, std::ssize(m_rowEnds[section])) : 0;
+    float length = measured > 0 ? m_rowEnds[section][measured - 1] : 0;
+    for (int row = measured; row < count; ++row) length += lengthOfRow(row, section);
     return length;
+}
+
+float QVTableView::measureRows(int count, int section) {
+    if (std::ssize(m_rowEnds) <= section) m_rowEnds.resize(section + 1);
+    std::vector<float>& ends = m_rowEnds[section];
+    ends.clear();
+    ends.reserve(count);
+    float length = 0;
+    for (int row = 0; row < count; ++row) ends.push_back(length += lengthOfRow(row, section));
+    return length;
+}
+
+int QVTableView::findRow(float distance, int count, int section) {
+    if (section < std::ssize(m_rowEnds) && std::ssize(m_rowEnds[section]) >= count) {
+        const auto first = m_rowEnds[section].begin();
+        return static_cast<int>(std::lower_bound(first, first + count, distance) - first);
+    }
+    float end = 0;
+    for (int row = 0; row < count; ++row) {
+        if ((end += lengthOfRow(row, section)) >= distance) return row;
+    }
+    return count;
 }
 
 float QVTableView::distanceOf(Point inContainer) const {
@@ -115,10 +140,11 @@ std::optional<QVTableView::Place> QVTableView::findInSections(Point inContainer)
     float edge = 0;
     for (int section = 0; section < std::ssize(m_cellsPerSection); ++section) {
         edge += m_sectionHeaderHeight;
-        for (int row = 0; row < m_cellsPerSection[section]; ++row) {
-            edge += lengthOfRow(row, section);
-            if (distance <= edge) return Place{section, row};
-        }
+        const int rows = m_cellsPerSection[section];
+        const float end = edge + lengthOfRows(rows, section);
+        if (rows > 0 && distance <= end)
+            return Place{section, std::min(findRow(distance - edge, rows, section), rows - 1)};
+        edge = end;
         if (distance <= edge) return Place{section, std::nullopt};
     }
     return std::nullopt;
@@ -132,7 +158,10 @@ Ref<QVIndexPath> QVTableView::__qvIndexFromOffset(Point point) {
 
     const int count = countCells();
     float remaining = distanceOf(point);
-    for (int row = 0;; ++row) {
+    const float rowsLength = lengthOfRows(count, 0);
+    if (count > 0 && remaining <= rowsLength) return makeRef<QVIndexPath>(findRow(remaining, count, 0), 0);
+    remaining -= rowsLength;
+    for (int row = count;; ++row) {
         const float length = lengthOfRow(row, 0);
         remaining -= length;
         const bool wouldNeverArrive = row >= count && (length <= 0 || !std::isfinite(remaining));
@@ -178,13 +207,14 @@ float QVTableView::measureContent() {
     const engine::Node* firstHeader = source()->viewForSection(0);
     m_hasSections = firstHeader && !isHorizontal();
     m_cellsPerSection.clear();
-    if (!m_hasSections) return lengthOfRows(countCells(), 0);
+    m_rowEnds.clear();
+    if (!m_hasSections) return measureRows(countCells(), 0);
 
     m_sectionHeaderHeight = firstHeader->getContentSize().height;
     float length = 0;
     for (int section = 0; section < sections; ++section) {
         m_cellsPerSection.push_back(std::max(source()->numberOfCellsForSectionInTableView(this, section), 0));
-        length += m_sectionHeaderHeight + lengthOfRows(m_cellsPerSection.back(), section);
+        length += m_sectionHeaderHeight + measureRows(m_cellsPerSection.back(), section);
     }
     return length;
 }

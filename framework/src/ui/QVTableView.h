@@ -76,6 +76,11 @@ private:
     /// Lengths and distances run along the scrolling direction, from the leading edge.
     float lengthOfRow(int row, int section);
     float lengthOfRows(int count, int section);
+    /// Measures the first `count` rows of a section for the layout pass, and answers their length.
+    float measureRows(int count, int section);
+    /// The first of the first `count` rows of a section that reaches `distance` from the section's first row, or
+    /// `count` when none does.
+    int findRow(float distance, int count, int section);
     float distanceOf(engine::Point inContainer) const;
     float lowerEdgeAt(float distance, float height) const;
     /// Nothing for a point beyond the last section.
@@ -91,7 +96,10 @@ private:
 
     bool m_hasSections = false;
     float m_sectionHeaderHeight = 0;
-    std::vector<int> m_cellsPerSection;                                    ///< Empty without sections.
+    std::vector<int> m_cellsPerSection;  ///< Empty without sections.
+    /// Where each row ends, from its section's first row, by section (one without sections), as the last layout pass
+    /// measured them: placing or finding a cell then walks no rows, however long the list.
+    std::vector<std::vector<float>> m_rowEnds;
     std::map<std::pair<int, int>, engine::Ref<QVIndexPath>> m_indexPaths;  ///< By section and row.
     std::vector<engine::Ref<engine::Node>> m_sectionViews;
     engine::Size m_previousContentSize;

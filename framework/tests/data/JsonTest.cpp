@@ -163,6 +163,20 @@ TEST_F(JsonReading, TheCompactTreeTakesTheLastOfARepeatedNameAndOnlyItsKind) {
     EXPECT_FALSE(compact::getInt(nullptr, "n"));
 }
 
+TEST_F(JsonReading, AWriteWithALimitStopsAtTheFirstValuePastIt) {
+    const std::optional<rapidjson::Document> tree =
+        compact::parse(R"({"c": {"d": 4}, "a": [1, 22, 333], "b": "text"})");
+    ASSERT_TRUE(tree);
+    const std::string whole = compact::write(*tree);
+    // The limit counts what the text held before.
+    for (const auto& [limit, written] : std::vector<std::pair<size_t, std::string>>{
+             {0, "{"}, {5, R"({"a":[)"}, {9, R"({"a":[1,22)"}, {whole.size() + 1, whole}}) {
+        std::string text = "x";
+        compact::append(*tree, text, limit);
+        EXPECT_EQ(text, "x" + written) << limit;
+    }
+}
+
 TEST_F(JsonReading, EveryScalarBecomesAnEngineString) {
     const auto root = QVJsonParser::parseFile(
         writeFile("values.json", R"({"list": [9.81, -1, 3000000000, null, 5000000000, 1e-7, true, "x"], "in": {"e": []},

@@ -369,7 +369,7 @@ TEST_F(CloudConnector, ALoginThatBringsNoTokenWaitsLongerEachTime) {
     EXPECT_THAT(m_answered, ElementsAre("call"));
 }
 
-TEST_F(CloudConnector, AReplyOrATokenPastItsBoundCountsAsAFailure) {
+TEST_F(CloudConnector, AReplyPastItsBoundEndsItsCallAtOnceAndALoginOrATokenPastItsBoundIsAFailure) {
     constexpr size_t kReplyBound = 4 * 1024 * 1024;
     constexpr size_t kLoginReplyBound = 512 * 1024;
     const auto paddedTo = [](size_t bytes, const std::string& reply) {
@@ -377,11 +377,15 @@ TEST_F(CloudConnector, AReplyOrATokenPastItsBoundCountsAsAFailure) {
     };
     script({paddedTo(kReplyBound + 1, resultsReply("1")), paddedTo(kReplyBound, resultsReply("1"))},
            {paddedTo(kLoginReplyBound + 1, R"({"token": "T"})"), R"({"token": ")" + std::string(4097, 't') + "\"}"});
+    // The long reply would be as long again: its call is not sent a second time, and the next call takes the reply
+    // at the bound.
+    queue(callOf("long"));
+    drain();
     queue(callOf("call"));
     drain();
     EXPECT_THAT(m_answered, ElementsAre("call"));
     EXPECT_THAT(traffic(), ElementsAre("login test-device", "login test-device", "login test-device",
-                                       "call T-test-device", "call T-test-device"));
+                                       "long T-test-device", "call T-test-device"));
 }
 
 TEST_F(CloudConnector, EachStepOfTheSynchronisationTakesAReplyAsLongAsWhatItHolds) {
@@ -392,12 +396,16 @@ TEST_F(CloudConnector, EachStepOfTheSynchronisationTakesAReplyAsLongAsWhatItHold
     script({paddedTo(QVCloudSynchronization::kMaxStepReplyBytes + 1, resultsReply("\"PULL\"")),
             paddedTo(QVCloudSynchronization::kMaxStepReplyBytes, resultsReply("\"PULL\"")),
             paddedTo(QVCloudSynchronization::kMaxPullReplyBytes + 1, copy),
+            paddedTo(QVCloudSynchronization::kMaxStepReplyBytes, resultsReply("\"PULL\"")),
             paddedTo(QVCloudSynchronization::kMaxPullReplyBytes, copy)});
-    m_connector->synchronize();
-    drain();
+    // A step whose reply is past its bound ends, and the next synchronisation asks again.
+    for (int synchronisation = 0; synchronisation < 3; ++synchronisation) {
+        m_connector->synchronize();
+        drain();
+    }
     EXPECT_THAT(traffic(),
                 ElementsAre("login test-device", "checkSaveStatus T-test-device", "checkSaveStatus T-test-device",
-                            "pullData T-test-device", "pullData T-test-device"));
+                            "pullData T-test-device", "checkSaveStatus T-test-device", "pullData T-test-device"));
     EXPECT_EQ(document().getUserData()["coins"], 50);
     EXPECT_EQ(document().getCloudUniqueID(), 8);
 }
@@ -406,8 +414,10 @@ TEST_F(CloudConnector, AnExchangeRateTakesAReplyAsLongAsANumber) {
     const std::string rate = resultsReply(R"({"apple_rate": 0.7})");
     const std::string padded(QVCloudConnector::kMaxRatesReplyBytes - rate.size(), ' ');
     script({' ' + padded + rate, padded + rate});
-    queue(m_connector->getAppleRates());
-    drain();
+    for (int ask = 0; ask < 2; ++ask) {
+        queue(m_connector->getAppleRates());
+        drain();
+    }
     EXPECT_THAT(traffic(),
                 ElementsAre("login test-device", "getAppleRates T-test-device", "getAppleRates T-test-device"));
 }

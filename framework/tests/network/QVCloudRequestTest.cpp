@@ -123,8 +123,12 @@ TEST_F(CloudRequest, TheFileKeepsTheOldestSavedRequestsThatFitAndTheQueueKeepsTh
                 requestOf(std::to_string(i), true, true, json::objectOf({{"data", std::string(dataBytes, 'd')}})));
         }
         EXPECT_EQ(queue.getSize(), count);
+        // The loader would take what fits of a file that holds too much, but would call it damaged.
         QVCloudRequestQueue reloaded("bounded", "key");
         ASSERT_TRUE(reloaded.load());
+        EXPECT_THAT(m_errorLines, testing::IsEmpty());
+        EXPECT_EQ(countLogLines("bounded.damaged"), 0);
+        EXPECT_FALSE(std::filesystem::exists(m_folder / "bounded.damaged"));
         const std::vector<std::string> methods = drain(reloaded);
         ASSERT_EQ(methods.size(), kept);
         EXPECT_EQ(methods.back(), std::to_string(kept - 1));

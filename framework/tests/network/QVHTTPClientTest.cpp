@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <sstream>
 
 #include "engine/src/core/Clock.h"
@@ -289,10 +290,35 @@ TEST_F(HTTPClient, LoopbackIsReachedDirectlyAndOtherHostsThroughTheUsersProxy) {
     QVHTTPClient::destroyInstance();
 
     EXPECT_EQ(fetch(makeRequest("/echo")).getResponseData(), "GET:");
+    // Whether this machine listens there or not, no loopback form goes through the proxy.
+    const std::string port = m_server.getHost().substr(m_server.getHost().find(':'));
+    for (const char* host : {"localhost", "127.1.2.3", "[::1]", "[::ffff:127.0.0.1]", "[::ffff:7f00:1]"}) {
+        fetch(makeRequest("http://" + std::string(host) + port + "/echo"));
+    }
+    EXPECT_TRUE(proxy.getRequests().empty());
     EXPECT_EQ(fetch(makeRequest("http://plumeo.invalid/page")).getResponseData(), "proxied http://plumeo.invalid/page");
 }
 
-TEST_F(HTTPClient, TheCookieJarKeepsItsNewestCookiesWithinItsBounds) {
+TEST_F(HTTPClient, AHostInTheUsersNoProxyListIsReachedDirectly) {
+    const LoopbackServer proxy{
+        [](const LoopbackServer::Request& request) { return LoopbackServer::Reply{"proxied " + request.target}; }};
+    const std::string address = proxy.getUrl("/");
+    // An address of no network, which fails at once when reached directly, without a packet leaving the machine.
+    const Environment environment{{"http_proxy", address.c_str()},
+                                  {"HTTP_PROXY", nullptr},
+                                  {"ALL_PROXY", nullptr},
+                                  {"no_proxy", "plumeo.example,0.0.0.1"},
+                                  {"NO_PROXY", nullptr}};
+    QVHTTPClient::destroyInstance();
+
+    const QVHTTPResponse& direct = fetch(makeRequest("http://0.0.0.1:9/page"));
+    EXPECT_FALSE(direct.isSucceed());
+    EXPECT_TRUE(proxy.getRequests().empty());
+    EXPECT_EQ(fetch(makeRequest("http://plumeo.invalid/page")).getResponseData(), "proxied http://plumeo.invalid/page");
+    EXPECT_EQ(proxy.getRequests().size(), 1u);
+}
+
+TEST_F(HTTPClient, TheCookieJarKeepsAHostsNewestCookiesWithinItsBounds) {
     const std::string jar = QVHTTPClient::getInstance()->getCookiesFilePath();
     /// Oldest first.
     const auto cookieNames = [&jar] {
@@ -321,8 +347,8 @@ TEST_F(HTTPClient, TheCookieJarKeepsItsNewestCookiesWithinItsBounds) {
     ASSERT_TRUE(engine::writeFileAtomically(jar, file));
     fetch(makeRequest("/login"));
     std::vector<std::string> names = cookieNames();
-    EXPECT_EQ(names.size(), QVHTTPCookieJar::kMaxCookies);
-    EXPECT_EQ(names.front(), "old1");
+    ASSERT_EQ(names.size(), QVHTTPCookieJar::kMaxCookiesPerHost);
+    EXPECT_EQ(names.front(), "old" + std::to_string(QVHTTPCookieJar::kMaxCookies - names.size() + 1));
     EXPECT_EQ(names.back(), "session");
 
     // Long values reach the bound in bytes first, and a cookie set again counts as new.
@@ -333,6 +359,7 @@ TEST_F(HTTPClient, TheCookieJarKeepsItsNewestCookiesWithinItsBounds) {
     QVHTTPClient::destroyInstance();
     fetch(makeRequest("/echo"));
     names = cookieNames();
+    ASSERT_FALSE(names.empty());
     EXPECT_EQ(std::ranges::count(names, "old199"), 0);
     EXPECT_EQ(names.back(), "session");
     EXPECT_EQ(std::ranges::count(names, "long0"), 0);
@@ -358,6 +385,52 @@ TEST_F(HTTPClient, ACookieExpiresByTheGamesClock) {
     EXPECT_EQ(m_server.getRequests().back().headers.at("Cookie"), "later=v");
 }
 
+TEST_F(HTTPClient, NoHostsCookiesPushOutAnothersInAJarOfAnyOrder) {
+    const std::filesystem::path jar = QVHTTPClient::getInstance()->getCookiesFilePath();
+    const auto line = [](const std::string& host, const std::string& name, std::size_t valueBytes) {
+        return host + "\tFALSE\t/\tFALSE\t0\t" + name + '\t' + std::string(valueBytes, 'v') + '\n';
+    };
+    // As an older version wrote it, in no order of age: the service's session comes first, and four hosts hold more
+    // cookies than the jar does in all, one of them more bytes than it does.
+    std::string file = "# Netscape HTTP Cookie File\n" + line("127.0.0.1", "session", 6);
+    for (std::size_t i = 0; i < QVHTTPCookieJar::kMaxCookiesPerHost + 10; ++i) {
+        for (const char* host : {"a.localhost", "b.localhost", "c.localhost"}) {
+            file += line(host, "c" + std::to_string(i), 10);
+        }
+        file += line("big.localhost", "c" + std::to_string(i), 2000);
+    }
+    ASSERT_GT(file.size(), QVHTTPCookieJar::kMaxBytes);
+    ASSERT_TRUE(engine::writeFileAtomically(jar, file));
+
+    // A host that sets many more cookies still takes nobody else's.
+    const std::string port = m_server.getHost().substr(m_server.getHost().find(':'));
+    for (int i = 0; i < 30; ++i) {
+        const auto request = makeRequest("http://flood.localhost" + port + "/cookie");
+        request->setHeaders({"X-Cookie: f" + std::to_string(i) + "=1; Max-Age=3600"});
+        fetch(request);
+    }
+    fetch(makeRequest("/echo"));
+    EXPECT_EQ(m_server.getRequests().back().headers.at("Cookie"), "session=vvvvvv");
+
+    std::map<std::string, int> perHost;
+    engine::FileWriter::shared().finish();
+    const std::string kept = engine::readFile(jar).value_or("");
+    EXPECT_LE(kept.size(), QVHTTPCookieJar::kMaxBytes);
+    std::istringstream lines(kept);
+    for (std::string each; std::getline(lines, each);) {
+        if (!each.starts_with('#')) ++perHost[each.substr(0, each.find('\t'))];
+    }
+    int count = 0;
+    for (const auto& [host, cookies] : perHost) count += cookies;
+    EXPECT_EQ(count, static_cast<int>(QVHTTPCookieJar::kMaxCookies));
+    EXPECT_EQ(perHost["127.0.0.1"], 1);
+    EXPECT_EQ(perHost["flood.localhost"], 30);
+    // The host of the large cookies gives up what the size needs, the others what the count needs, evenly.
+    EXPECT_LT(perHost["big.localhost"], perHost["a.localhost"]);
+    EXPECT_LE(std::abs(perHost["a.localhost"] - perHost["c.localhost"]), 1);
+    EXPECT_EQ(std::filesystem::status(jar.string() + ".damaged").type(), std::filesystem::file_type::regular);
+}
+
 TEST_F(HTTPClient, AJarThatIsNoFileOrTooLargeIsKeptAsideAndReplaced) {
     const std::filesystem::path jar = QVHTTPClient::getInstance()->getCookiesFilePath();
     const std::filesystem::path aside = jar.string() + ".damaged";
@@ -371,7 +444,7 @@ TEST_F(HTTPClient, AJarThatIsNoFileOrTooLargeIsKeptAsideAndReplaced) {
         {"link", [&] { std::filesystem::create_symlink(m_folder / "elsewhere", jar); },
          std::filesystem::file_type::symlink},
         {"too large",
-         [&] { ASSERT_TRUE(engine::writeFileAtomically(jar, std::string(QVHTTPCookieJar::kMaxBytes + 1, '#'))); },
+         [&] { ASSERT_TRUE(engine::writeFileAtomically(jar, std::string(QVHTTPCookieJar::kMaxFileBytes + 1, '#'))); },
          std::filesystem::file_type::regular},
     };
     for (const auto& [name, make, type] : cases) {

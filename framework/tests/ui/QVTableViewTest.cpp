@@ -31,6 +31,7 @@ protected:
     }
 
     engine::Size cellSizeForTableAtIdxInSection(TableView* table, const QVIndexPath* path) override {
+        ++m_sizesAsked;
         const float length = (path->row % 2 == 0 ? 60 : 140) * m_rowScale;
         return table->getDirection() == engine::ScrollDirection::Horizontal ? engine::Size{length, 400}
                                                                             : engine::Size{300, length};
@@ -111,6 +112,7 @@ protected:
     int m_ownHeaders = 0;
     int m_missingRow = -1;
     int m_cellsMade = 0;
+    int m_sizesAsked = 0;
     bool m_hasFlingEnded = false;
     std::vector<std::string> m_events;
 };
@@ -149,6 +151,29 @@ TEST_F(Table, FlingsReachTheLastRowWithAHandfulOfCellsAndNeverShowAHole) {
     EXPECT_TRUE(m_hasFlingEnded);
     EXPECT_LE(m_cellsMade, 6);
     EXPECT_EQ(tapAt({200, 110}), "row 49 of 0");
+}
+
+TEST_F(Table, ALongListIsMeasuredOnceALayoutHoweverFarItScrolls) {
+    constexpr int kSteps = 50;
+    const struct {
+        std::vector<int> rows;
+        int headers;
+        const char* last;
+    } cases[] = {{{10000}, 0, "row 9999 of 0"}, {{5000, 5000}, 2, "row 4999 of 1"}};
+    for (const auto& [rows, headers, last] : cases) {
+        SCOPED_TRACE(last);
+        load(rows, headers);
+        m_sizesAsked = 0;
+        const Point from = m_table->getMinContainerOffset();
+        for (int step = 1; step <= kSteps; ++step) {
+            m_table->setContentOffset(from * (1 - static_cast<float>(step) / kSteps));
+            ASSERT_TRUE(isViewCovered());
+        }
+        // Each step asks for the sizes of the handful of cells that come into sight, never for those of the rows
+        // before them.
+        EXPECT_LE(m_sizesAsked, kSteps * 20);
+        EXPECT_EQ(tapAt({200, 110}), last);
+    }
 }
 
 TEST_F(Table, AFlingCoastsTwentyTimesItsLastStepInHalfTheUsualFrames) {

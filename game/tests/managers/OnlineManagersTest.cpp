@@ -195,7 +195,7 @@ TEST_F(OnlineManagersTest, FriendsAreRankedAndAppearOnceWithTheirNewestDistance)
     EXPECT_EQ(game().getFriendAtIndex(0)->getPicture(), "http://127.0.0.1:1/Ann/picture");
 }
 
-TEST_F(OnlineManagersTest, ALongFriendsListKeepsTheHeadOfItsRankingRight) {
+TEST_F(OnlineManagersTest, EveryFriendOfALongListIsRankedAndCounted) {
     // Each distance from 0 to 24990 in steps of 10 once, in a scrambled order.
     constexpr int kListed = 2500;
     std::vector<std::pair<std::string, int>> friends;
@@ -205,25 +205,53 @@ TEST_F(OnlineManagersTest, ALongFriendsListKeepsTheHeadOfItsRankingRight) {
     receiveFriends(friends);
 
     std::vector<std::string> rows = ranking();
-    ASSERT_EQ(rows.size(), 1000u);
+    ASSERT_EQ(rows.size(), kListed + 1u);
+    EXPECT_EQ(game().getNbFriends(), kListed + 1);
     EXPECT_THAT(std::vector(rows.begin(), rows.begin() + 4),
                 ElementsAre("f357:24990", "f714:24980", me + ":24975", "f1071:24970"));
-    EXPECT_EQ(rows.back(), "f1643:15010");
+    EXPECT_EQ(rows.back(), "f0:0");
     EXPECT_EQ(game().getPlaceInTournament(), 3);
 
     // The player beats the second, and somebody without an id, known by name alone, comes twice.
     receiveFriends({{me, 24985}, {"", 24981}, {"", 24982}});
     rows = ranking();
-    EXPECT_EQ(rows.size(), 1000u);
+    EXPECT_EQ(rows.size(), kListed + 2u);
     EXPECT_THAT(std::vector(rows.begin(), rows.begin() + 5),
                 ElementsAre("f357:24990", me + ":24985", ":24982", "f714:24980", "f1071:24970"));
-    EXPECT_EQ(rows.back(), "f1286:15020");
+    EXPECT_EQ(rows.back(), "f0:0");
     EXPECT_EQ(game().getPlaceInTournament(), 2);
+}
+
+TEST_F(OnlineManagersTest, AFriendsNameIsKeptAsOneLineAsLongAsARowShows) {
+    const std::string huge(1 << 20, 'x');
+    const std::string breaks(300'000, '\n');
+    // "é" is two bytes, so a cut by bytes alone would split one.
+    std::string accented;
+    for (int i = 0; i < 100; ++i) accented += "\xc3\xa9";
+    Json::Value reply;
+    for (const auto& [first, last] : std::vector<std::pair<std::string, std::string>>{
+             {"Ann", "Lee"}, {huge, "Dee"}, {"A\nB", breaks}, {accented, "\t"}}) {
+        Json::Value& entry = reply["results"].append({});
+        entry["facebook"]["firstname"] = first;
+        entry["facebook"]["lastname"] = last;
+        entry["data"] = Json::objectValue;
+    }
+    receiveFriends(qv::json::compact(reply));
+
+    ASSERT_EQ(game().getNbFriends(), 4);
+    std::vector<std::pair<std::string, std::string>> names;
+    for (int i = 0; i < 4; ++i) {
+        names.emplace_back(game().getFriendAtIndex(i)->getFirstName(), game().getFriendAtIndex(i)->getLastName());
+    }
+    std::string cutAccented;
+    for (int i = 0; i < 48; ++i) cutAccented += "\xc3\xa9";
+    EXPECT_THAT(names, ElementsAre(std::pair("Ann", "Lee"), std::pair(std::string(48, 'x'), "Dee"),
+                                   std::pair("A B", std::string(48, ' ')), std::pair(cutAccented, " ")));
 }
 
 /// The ranking after these replies, worked out plainly, one reply at a time: the known people whom the reply does not
 /// name, then those it names, once each at the place of their newest record; then the longest first, ties in that
-/// order, and the first thousand.
+/// order.
 std::vector<std::string> rankingAfter(const std::vector<Friends>& replies) {
     Friends ranked;
     for (const auto& reply : replies) {
@@ -234,7 +262,6 @@ std::vector<std::string> rankingAfter(const std::vector<Friends>& replies) {
             if (newest[reply[index].first] == index) ranked.push_back(reply[index]);
         }
         std::stable_sort(ranked.begin(), ranked.end(), [](auto& a, auto& b) { return a.second > b.second; });
-        if (ranked.size() > 1000) ranked.resize(1000);
     }
     std::vector<std::string> rows;
     for (const auto& [name, distance] : ranked) rows.push_back(name + ":" + std::to_string(distance));
@@ -246,8 +273,8 @@ TEST_F(OnlineManagersTest, LongRepliesReadInTheBackgroundRankAsTheyWouldAtOnceAn
     Friends first;
     for (int i = 0; i < 2500; ++i) first.emplace_back("f" + std::to_string(i), 10 * (i * 7 % 2500));
     first.emplace_back(me, 24975);
-    // 5,000 records of 3,000 people, among them everybody of the first reply, in a scrambled order: most of the first
-    // reply's best now fall far below the cut. The nameless are one person, and the player comes twice.
+    // 5,000 records of 3,000 people, among them everybody of the first reply, in a scrambled order. The nameless are
+    // one person, and the player comes twice.
     Friends second;
     for (int j = 0; j < 5000; ++j) {
         second.emplace_back(j % 500 == 0 ? "" : "f" + std::to_string(j * 37 % 3000), 7 * (j * 113 % 5000));
@@ -261,8 +288,8 @@ TEST_F(OnlineManagersTest, LongRepliesReadInTheBackgroundRankAsTheyWouldAtOnceAn
     game().waitForFriends();
     runFrames();
     const std::vector<std::string> expected = rankingAfter({first, second});
-    ASSERT_EQ(expected.size(), 1000u);
     EXPECT_EQ(ranking(), expected);
+    EXPECT_EQ(game().getNbFriends(), static_cast<int>(expected.size()));
     const auto mine = std::find(expected.begin(), expected.end(), me + ":34990") - expected.begin();
     ASSERT_LT(mine, 3);
     EXPECT_EQ(game().getPlaceInTournament(), mine + 1);
@@ -301,7 +328,8 @@ TEST_F(OnlineManagersTest, AFriendsNameWithARawTabKeepsTheWholeList) {
     receiveFriends(
         "{\"results\": [{\"facebook\": {\"nid\": \"1\", \"firstname\": \"Ann\tMarie\"}, \"data\": {}},"
         R"({"facebook": {"nid": "2", "firstname": "Bob"}, "data": {}}]})");
-    EXPECT_THAT(ranking(), testing::UnorderedElementsAre("Ann\tMarie:0", "Bob:0"));
+    // The tab shows as a space, as every control character of a name does.
+    EXPECT_THAT(ranking(), testing::UnorderedElementsAre("Ann Marie:0", "Bob:0"));
 }
 
 TEST_F(OnlineManagersTest, ReadingFriendsLogsTheReplyAndThenItsResults) {

@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/src/files/FileWriter.h"
+
 namespace drive {
 
 /// A new, empty folder, which goes with all that it holds when this does.
@@ -16,6 +18,8 @@ public:
         m_path = path;
     }
     ~TemporaryFolder() {
+        // A game that played in it may have left its last saves to the file writer.
+        engine::FileWriter::shared().finish();
         std::error_code ignored;
         std::filesystem::remove_all(m_path, ignored);
     }

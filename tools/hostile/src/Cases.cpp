@@ -39,6 +39,8 @@ constexpr int kMostCookies = qv::QVHTTPCookieJar::kMaxCookies;
 constexpr std::size_t kLargestJar = qv::QVHTTPCookieJar::kMaxBytes;
 /// Far above anything the game needs, far below what the peers send.
 constexpr std::size_t kLargestQueue = kMebibyte;
+/// Bytes of a friend's name, far more than a row of the ranking shows.
+constexpr std::size_t kLongestShownName = 1024;
 /// Pixels; a face is shown at 50.
 constexpr int kLargestFace = 512;
 /// Of the six faces of the development service, the home screen shows at least this many.
@@ -164,6 +166,19 @@ std::vector<Case> makeCases() {
     const auto friends = [](int count) { return Misbehaviour{.friends = count}; };
     const Misbehaviour newFriends = {.friends = kNewFriends, .areFriendsNewEachTime = true};
     const Misbehaviour slowPictures = {.pictureSeconds = kSlowPictureSeconds};
+    const auto named = [](std::string name) { return Misbehaviour{.friends = 3, .friendName = std::move(name)}; };
+    std::string words;
+    while (words.size() < 64 * 1024) words += "Na ";
+    words.resize(64 * 1024);
+    std::string hugeWords;
+    while (hugeWords.size() < kMebibyte) hugeWords += words;
+    const Misbehaviour wordyNames = named(words);
+    const Misbehaviour hugeNames = named(hugeWords);
+    const Misbehaviour brokenNames = named(std::string(300'000, '\n'));
+    const Misbehaviour unbrokenNames = named(std::string(kMebibyte, 'a'));
+    const Misbehaviour fullList = {.friendsFillBytes = qv::QVCloudConnector::kMaxReplyBytes};
+    // Under the sanitizers, the memory that a list passes through counts, however soon it is freed.
+    const Misbehaviour longList = {.friendsFillBytes = kMebibyte};
 
     return {
         {"normal", "the development service as it is", Planted::Nothing, quick(), full()},
@@ -223,6 +238,15 @@ std::vector<Case> makeCases() {
         {"pull-unknown",
          "every check says PULL, of a real copy's size with 300 missions and 300 items that no table has",
          Planted::Nothing, recovering({}), full(), Shape::PullUnknown},
+        {"names-64k", "three friends with names of 64 KiB of words", Planted::Nothing, quick(wordyNames),
+         full(wordyNames)},
+        {"names-1m", "three friends with names of 1 MiB of words", Planted::Nothing, quick(hugeNames), full(hugeNames)},
+        {"names-breaks", "three friends with names of 300,000 line breaks", Planted::Nothing, quick(brokenNames),
+         full(brokenNames)},
+        {"names-unbroken", "three friends with names of 1 MiB without a space", Planted::Nothing, quick(unbrokenNames),
+         full(unbrokenNames)},
+        {"friends-4mib", "as many friends as a reply of 4 MiB holds (1 MiB in the short form)", Planted::Nothing,
+         quick(longList), full(fullList)},
     };
 }
 
@@ -419,10 +443,14 @@ void judgeFaceCache(const Judgement& judgement) {
     const auto [count, bytes] = measureFaceCache(judgement.folder);
     judgement.require(count <= qv::QVPictureCache::kMaxPictures && bytes <= qv::QVPictureCache::kMaxBytes,
                       "the cache holds " + std::to_string(count) + " faces in " + std::to_string(bytes) + " bytes");
+    // The ranking is scrolled through, so that a row may go before its face arrives, and the faces of the rows that
+    // went may go when the cache is full; those of the rows at rest stay.
     const auto& asked = judgement.outcome.tally.pictures;
-    for (const auto& [id, requests] : asked) {
-        judgement.require(std::filesystem::exists(facePath(judgement.folder, id)), "the face of " + id + " is gone");
-    }
+    const auto kept = std::ranges::count_if(asked, [&judgement](const auto& each) {
+        return std::filesystem::exists(facePath(judgement.folder, each.first));
+    });
+    judgement.require(kept >= static_cast<std::ptrdiff_t>(kShownFaces),
+                      "the cache keeps " + std::to_string(kept) + " of the faces that were asked for");
     judgement.require(asked.size() >= kShownFaces, std::to_string(asked.size()) + " pictures were asked for");
 }
 
@@ -512,15 +540,22 @@ void judgeBehaviour(const Judgement& judgement) {
                           "the service received " + std::to_string(outcome.tally.cutTokens) +
                               " tokens cut or changed, and " + std::to_string(outcome.tally.wholeTokens) + " whole");
     }
-    if (misbehaviour.friends > 0) {
-        // A list longer than the game takes is refused whole, and none of it is ranked.
+    if (misbehaviour.friends > 0 || misbehaviour.friendsFillBytes > 0) {
+        // A list longer than the game takes is refused whole, and none of it is ranked; every friend of any other is
+        // ranked, the best, who comes last, first, and the worst last.
         const bool isRefused = outcome.tally.friendsReplyBytes > qv::QVCloudConnector::kMaxReplyBytes;
-        const int expected = isRefused ? 0 : bestFriendScore(misbehaviour.friends);
-        const int shown = outcome.run.report["bestFriendMetres"].asInt();
-        judgement.require(shown == expected,
-                          "the best friend has " + std::to_string(shown) + " m, not " + std::to_string(expected));
-        judgement.require(!isRefused || outcome.run.report["friends"].asInt() == 0,
-                          "friends of a list too long were ranked");
+        const int listed = isRefused ? 0 : outcome.tally.friendsListed;
+        const Json::Value& report = outcome.run.report;
+        const auto requireEqual = [&judgement](const Json::Value& shown, int expected, const std::string& what) {
+            judgement.require(shown.asInt() == expected,
+                              what + " is " + std::to_string(shown.asInt()) + ", not " + std::to_string(expected));
+        };
+        requireEqual(report["friends"], listed, "the number of friends ranked");
+        requireEqual(report["bestFriendMetres"], bestFriendScore(listed), "the best friend's distance");
+        requireEqual(report["lastFriendMetres"], worstFriendScore(listed), "the last friend's distance");
+        const std::size_t longestName = report["longestFriendNameBytes"].asUInt64();
+        judgement.require(longestName <= kLongestShownName,
+                          "a friend's name of " + std::to_string(longestName) + " bytes is kept");
     }
     if (misbehaviour.newCookiesPerReply > 0 || judgement.which.planted == Planted::CookieJar ||
         judgement.which.planted == Planted::CookieFifo) {
@@ -559,7 +594,8 @@ bool hasSeenEnough(const Case& which, const Misbehaviour& misbehaviour, const Ta
                    const std::filesystem::path& folder) {
     // A flood must have gone well past the jar's bound before the jar is judged.
     const bool isFloodOver = misbehaviour.newCookiesPerReply == 0 || tally.cookies > kMostCookies * 3 / 2;
-    const bool areFriendsListed = misbehaviour.friends == 0 || tally.friendLists > 0;
+    const bool areFriendsListed =
+        (misbehaviour.friends == 0 && misbehaviour.friendsFillBytes == 0) || tally.friendLists > 0;
     const bool areFacesHealed =
         which.planted != Planted::DamagedFaces || countHealedFaces(folder, tally) >= kShownFaces;
     const bool areFacesAsked =

@@ -8,6 +8,8 @@
 #include <iostream>
 #include <optional>
 
+#include "engine/src/widgets/Inspection.h"
+#include "engine/src/widgets/TableView.h"
 #include "engine/src/window/FramePacer.h"
 #include "framework/src/data/Json.h"
 #include "game/src/data/social/PlumeoUserData.h"
@@ -83,6 +85,34 @@ bool isHome() {
     return screen == plumeo::ScreenId::HomeLogo || screen == plumeo::ScreenId::HomeScore;
 }
 
+/// Scrolls each visible table through its whole length, a step a frame, as a player flinging the ranking to its end.
+void scrollTablesThrough(drive::Driver& driver) {
+    constexpr int kSteps = 60;
+    std::vector<engine::Ref<engine::TableView>> tables;
+    engine::forEachVisibleNode([&tables](engine::Node& node) {
+        if (auto* table = dynamic_cast<engine::TableView*>(&node)) tables.emplace_back(table);
+    });
+    for (const auto& table : tables) {
+        const engine::Point from = table->getMinContainerOffset();
+        const engine::Point to = table->getMaxContainerOffset();
+        for (int step = 0; step <= kSteps; ++step) {
+            const float share = static_cast<float>(step) / kSteps;
+            table->setContentOffset(from + (to - from) * share);
+            driver.runFrames(1);
+        }
+    }
+}
+
+/// The longest first or last name among the friends, in bytes.
+std::size_t measureLongestFriendName() {
+    std::size_t longest = 0;
+    for (int index = 0; index < game().getNbFriends(); ++index) {
+        const plumeo::PlumeoUserData& person = *game().getFriendAtIndex(index);
+        longest = std::max({longest, person.getFirstName().size(), person.getLastName().size()});
+    }
+    return longest;
+}
+
 /// Thrown from the frame in which play is over, to break off whatever the pilot is waiting for: a flight and its
 /// results take half a minute at the pace of real time.
 struct PlayIsOver {};
@@ -110,6 +140,7 @@ void play(const host::Options& options, double seconds) {
             try {
                 driver.runFrames(kSettleFrames);
                 if (!isHome()) continue;
+                if (game().hasFriend()) scrollTablesThrough(driver);
                 pilot.goToLauncher();
                 pilot.fly(balance::kGoodDrag);
                 pilot.goHome();
@@ -122,7 +153,10 @@ void play(const host::Options& options, double seconds) {
 
     Json::Value report = clock.describe();
     report["friends"] = game().getNbFriends();
-    report["bestFriendMetres"] = game().getNbFriends() > 0 ? game().getFriendAtIndex(0)->getMaxDistance() : 0;
+    report["bestFriendMetres"] = game().hasFriend() ? game().getFriendAtIndex(0)->getMaxDistance() : 0;
+    report["lastFriendMetres"] =
+        game().hasFriend() ? game().getFriendAtIndex(game().getNbFriends() - 1)->getMaxDistance() : 0;
+    report["longestFriendNameBytes"] = static_cast<Json::UInt64>(measureLongestFriendName());
     std::cout << qv::json::compact(report) << "\nquitting" << std::endl;
     driver.observeFrames({});
 }

@@ -69,15 +69,35 @@ void changeResults(Json::Value& reply, const Change& change) {
     }
 }
 
-/// Friends whose ids start at `firstId`; the scores go by the place in the list.
-Json::Value listFriends(int count, long firstId) {
-    Json::Value friends = Json::arrayValue;
-    for (int index = 0; index < count; ++index) {
-        const std::string id = std::to_string(200000000000000 + firstId + index);
-        Json::Value& entry = friends.append(json::objectOf({{"zpid", qv::sha1Hex(id).substr(0, 16)}}));
-        entry["facebook"] = json::objectOf({{"nid", id}, {"firstname", "Friend"}, {"lastname", std::to_string(index)}});
-        entry["data"]["game_data"]["current_best_score"]["best_score"] = friendScore(index);
+/// Made-up friend `index` of a list of `count`, whose ids start at `firstId`, in the form of the service, or briefly in
+/// what the game reads alone.
+Json::Value makeFriend(int index, int count, long firstId, const std::string& firstName, bool isBrief) {
+    const std::string id = std::to_string(200000000000000 + firstId + index);
+    Json::Value entry =
+        isBrief ? Json::Value(Json::objectValue) : json::objectOf({{"zpid", qv::sha1Hex(id).substr(0, 16)}});
+    entry["facebook"] = json::objectOf({{"nid", id}});
+    if (!isBrief) {
+        entry["facebook"]["firstname"] = firstName.empty() ? "Friend" : firstName;
+        entry["facebook"]["lastname"] = std::to_string(index);
     }
+    entry["data"]["game_data"]["current_best_score"]["best_score"] = friendScore(index, count);
+    return entry;
+}
+
+Json::Value listFriends(int count, long firstId, const std::string& firstName) {
+    Json::Value friends = Json::arrayValue;
+    for (int index = 0; index < count; ++index) friends.append(makeFriend(index, count, firstId, firstName, false));
+    return friends;
+}
+
+/// As many brief friends as a reply of `bytes` holds, each counted as long as the best, whose score is the longest.
+Json::Value fillFriends(std::size_t bytes) {
+    // Room for the rest of the reply, and for a score of more digits.
+    constexpr std::size_t kEnvelopeBytes = 1024;
+    const std::size_t entryBytes = json::compact(makeFriend(0, 1, 0, "", true)).size() + 2;
+    const int count = static_cast<int>((bytes - kEnvelopeBytes) / entryBytes);
+    Json::Value friends = Json::arrayValue;
+    for (int index = 0; index < count; ++index) friends.append(makeFriend(index, count, 0, "", true));
     return friends;
 }
 
@@ -88,16 +108,26 @@ std::string drawSecret() {
 
 }  // namespace
 
-int friendScore(int index) {
-    constexpr int kSpread = 99'991;
+namespace {
+
+constexpr int kSpread = 99'991;
+
+}  // namespace
+
+int friendScore(int index, int count) {
     constexpr int kStep = 7'919;
+    if (index == count - 1) return kSpread + 1;
     return static_cast<int>(static_cast<long>(index) * kStep % kSpread) + 1;
 }
 
 int bestFriendScore(int count) {
-    int best = 0;
-    for (int index = 0; index < count; ++index) best = std::max(best, friendScore(index));
-    return best;
+    return count > 0 ? kSpread + 1 : 0;
+}
+
+int worstFriendScore(int count) {
+    int worst = count > 0 ? kSpread + 1 : 0;
+    for (int index = 0; index < count; ++index) worst = std::min(worst, friendScore(index, count));
+    return worst;
 }
 
 Peer::Peer(const std::filesystem::path& folder, const qv::Settings& settings, Misbehaviour misbehaviour)
@@ -236,24 +266,29 @@ void Peer::answerCloud(const httplib::Request& request, httplib::Response& respo
         return setHugeContent(response, prefix, m_misbehaviour.hugeResultsBytes, "\"}");
     }
     if (const auto hostile = reshapeReply(reply)) return response.set_content(*hostile, "application/json");
-    bool areFriendsListed = false;
-    if (m_misbehaviour.friends > 0) {
+    int friendsListed = 0;
+    if (m_misbehaviour.friends > 0 || m_misbehaviour.friendsFillBytes > 0) {
         long firstId = 0;
         if (m_misbehaviour.areFriendsNewEachTime) {
             const std::lock_guard lock(m_mutex);
             firstId = static_cast<long>(m_tally.friendLists) * m_misbehaviour.friends;
         }
-        changeResults(reply, [this, firstId, &areFriendsListed](const std::string& method, Json::Value& results) {
+        changeResults(reply, [this, firstId, &friendsListed](const std::string& method, Json::Value& results) {
             if (method != "getFriends") return;
-            results = listFriends(m_misbehaviour.friends, firstId);
-            areFriendsListed = true;
+            results = m_misbehaviour.friendsFillBytes > 0
+                          ? fillFriends(m_misbehaviour.friendsFillBytes)
+                          : listFriends(m_misbehaviour.friends, firstId, m_misbehaviour.friendName);
+            friendsListed = static_cast<int>(results.size());
         });
     }
     std::string text = json::compact(reply);
     const std::lock_guard lock(m_mutex);
-    if (areFriendsListed) {
+    if (friendsListed > 0) {
         ++m_tally.friendLists;
-        m_tally.friendsReplyBytes = std::max(m_tally.friendsReplyBytes, text.size());
+        if (text.size() > m_tally.friendsReplyBytes) {
+            m_tally.friendsReplyBytes = text.size();
+            m_tally.friendsListed = friendsListed;
+        }
     }
     const bool isHonestNow =
         m_misbehaviour.hostileReplies < 0 || m_tally.hostileReplies >= m_misbehaviour.hostileReplies;

@@ -28,8 +28,11 @@ struct Misbehaviour {
     std::size_t hugeTokenBytes = 0;    ///< Tokens are this much longer than real ones.
     /// The peer turns honest after this many hostile replies; negative for never.
     int hostileReplies = -1;
-    int newCookiesPerReply = 0;          ///< Each under a name never used before.
-    int friends = 0;                     ///< When not zero, "getFriends" lists this many made-up friends.
+    int newCookiesPerReply = 0;  ///< Each under a name never used before.
+    int friends = 0;             ///< When not zero, "getFriends" lists this many made-up friends.
+    /// When not zero, "getFriends" lists as many made-up friends, in a brief form, as a reply of this many bytes holds.
+    std::size_t friendsFillBytes = 0;
+    std::string friendName;              ///< When not empty, the first name of every made-up friend.
     std::string face;                    ///< When not empty, the bytes of every friend's picture.
     bool areFriendsNewEachTime = false;  ///< Each list of made-up friends names ids never listed before.
     double pictureSeconds = 0;           ///< When not zero, each picture trickles out over this long.
@@ -56,14 +59,17 @@ struct Tally {
     int cookies = 0;
     int friendLists = 0;                  ///< Replies to "getFriends" that listed made-up friends.
     std::size_t friendsReplyBytes = 0;    ///< The longest reply that held such a list.
+    int friendsListed = 0;                ///< The made-up friends of that reply.
     std::map<std::string, int> pictures;  ///< Requests by friend id.
     double longestPictureSeconds = 0;     ///< That a picture's transfer lasted, the client going away included.
     int hostilePulls = 0;                 ///< Pulls answered with `Misbehaviour::pulledRecords`.
 };
 
-/// The score of made-up friend `index`, in metres; `bestFriendScore` is the highest of the first `count`.
-int friendScore(int index);
+/// The score, in metres, of made-up friend `index` of a list of `count`. The best is the last of the list, so that only
+/// a whole list, sorted, ranks them right.
+int friendScore(int index, int count);
 int bestFriendScore(int count);
+int worstFriendScore(int count);
 
 /// The cloud service and the picture host on one loopback port, misbehaving as asked. It stands in front of a real
 /// development service, which keeps the accounts and answers every call that the peer passes on. The tokens it hands

@@ -91,6 +91,7 @@ void QVHTTPClient::dispatchResponseCallbacks(float) {
 
     const auto response = engine::makeRef<QVHTTPResponse>(request.get());
     response->setSucceed(result->succeeded);
+    response->setTooLong(result->isTooLong);
     response->setResponseCode(result->status);
     response->setErrorBuffer(std::move(result->error));
     response->getResponseData() = std::move(result->body);

@@ -5,8 +5,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <charconv>
+#include <iterator>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
@@ -26,6 +29,7 @@ constexpr std::string_view kHttpOnlyPrefix = "#HttpOnly_";
 /// Domain, subdomains, path, secure, expiry, name and value.
 constexpr std::size_t kFieldCount = 7;
 constexpr std::size_t kDomainField = 0;
+constexpr std::size_t kSubdomainsField = 1;
 constexpr std::size_t kPathField = 2;
 constexpr std::size_t kExpiryField = 4;
 constexpr std::size_t kNameField = 5;
@@ -51,6 +55,96 @@ std::string keyOf(std::string_view line) {
     const std::vector<std::string_view> fields = fieldsOf(line);
     return std::string(fields[kDomainField]) + '\t' + std::string(fields[kPathField]) + '\t' +
            std::string(fields[kNameField]);
+}
+
+/// The host that a cookie belongs to, in lower case.
+std::string hostOf(std::string_view line) {
+    std::string_view domain = fieldsOf(line)[kDomainField];
+    if (domain.starts_with('.')) domain.remove_prefix(1);
+    std::string host(domain);
+    std::ranges::transform(host, host.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return host;
+}
+
+/// Whether a transfer to `host`, in lower case, is sent the cookie.
+bool isSentTo(std::string_view line, const std::string& host) {
+    const std::string domain = hostOf(line);
+    if (host == domain) return true;
+    return fieldsOf(line)[kSubdomainsField] == "TRUE" && host.size() > domain.size() && host.ends_with(domain) &&
+           host[host.size() - domain.size() - 1] == '.';
+}
+
+/// The cookies that go, of `lines` (the one used longest ago first), so that what stays is within the bounds: first
+/// each host's beyond its own bound, then, while the jar is past a bound of its whole, the least used of the host that
+/// holds the most.
+std::vector<bool> chooseEvictions(const std::vector<std::string>& lines, std::size_t bytes) {
+    struct Host {
+        std::vector<std::size_t> cookies;  ///< Indices into `lines`, still kept, the newest last.
+        std::size_t bytes = 0;
+    };
+    std::unordered_map<std::string, Host> hosts;
+    for (std::size_t index = lines.size(); index-- > 0;) {
+        Host& host = hosts[hostOf(lines[index])];
+        if (host.cookies.size() < QVHTTPCookieJar::kMaxCookiesPerHost) host.cookies.push_back(index);
+    }
+    std::vector<bool> isEvicted(lines.size(), true);
+    std::size_t count = 0;
+    for (auto& [name, host] : hosts) {
+        std::ranges::reverse(host.cookies);
+        for (const std::size_t index : host.cookies) {
+            isEvicted[index] = false;
+            host.bytes += lines[index].size() + 1;
+        }
+        count += host.cookies.size();
+        bytes += host.bytes;
+    }
+    const auto evict = [&](Host& host) {
+        const std::size_t index = host.cookies.front();
+        host.cookies.erase(host.cookies.begin());
+        host.bytes -= lines[index].size() + 1;
+        bytes -= lines[index].size() + 1;
+        --count;
+        isEvicted[index] = true;
+    };
+    if (count > QVHTTPCookieJar::kMaxCookies) {
+        // Taking from the host that holds the most, again and again, leaves each host at most `share + 1`: the
+        // largest share that every host can keep. Of the hosts left with one more, those whose cookie to go is the
+        // one used longest ago give it up.
+        const auto keptAt = [&hosts](std::size_t share) {
+            std::size_t kept = 0;
+            for (const auto& [name, host] : hosts) kept += std::min(host.cookies.size(), share);
+            return kept;
+        };
+        std::size_t share = 0;
+        while (keptAt(share + 1) <= QVHTTPCookieJar::kMaxCookies) ++share;
+        std::vector<Host*> fullest;
+        for (auto& [name, host] : hosts) {
+            while (host.cookies.size() > share + 1) evict(host);
+            if (host.cookies.size() == share + 1) fullest.push_back(&host);
+        }
+        std::ranges::sort(fullest, {}, [](const Host* host) { return host->cookies.front(); });
+        for (Host* host : fullest) {
+            if (count <= QVHTTPCookieJar::kMaxCookies) break;
+            evict(*host);
+        }
+    }
+    // Within the count now, so over at most `kMaxCookies` hosts that still hold any.
+    std::vector<Host*> holders;
+    for (auto& [name, host] : hosts) {
+        if (!host.cookies.empty()) holders.push_back(&host);
+    }
+    while (bytes > QVHTTPCookieJar::kMaxBytes) {
+        Host* largest = nullptr;
+        for (Host* host : holders) {
+            if (host->cookies.empty()) continue;
+            if (!largest || host->bytes > largest->bytes ||
+                (host->bytes == largest->bytes && host->cookies.front() < largest->cookies.front())) {
+                largest = host;
+            }
+        }
+        evict(*largest);
+    }
+    return isEvicted;
 }
 
 /// A cookie of the session has no expiry, written 0.
@@ -93,9 +187,9 @@ void QVHTTPCookieJar::load() {
     }
     struct stat status {};
     std::optional<std::string> bytes;
-    if (::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)) bytes = readAtMost(descriptor, kMaxBytes);
+    if (::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)) bytes = readAtMost(descriptor, kMaxFileBytes);
     ::close(descriptor);
-    if (!bytes || bytes->size() > kMaxBytes) return keepDamagedFileAside();
+    if (!bytes || bytes->size() > kMaxFileBytes) return keepDamagedFileAside();
 
     std::vector<std::string> lines;
     for (std::size_t start = 0; start < bytes->size();) {
@@ -105,7 +199,13 @@ void QVHTTPCookieJar::load() {
         if (isCookie(line)) lines.emplace_back(line);
         start = end + 1;
     }
+    const std::size_t read = lines.size();
     keep(std::move(lines));
+    m_isFileStale = m_lines.size() != read;
+    if (bytes->size() > kMaxBytes) {
+        engine::copyDamagedFileAside(m_path, *bytes, "holds more than it may");
+        m_isFileStale = true;
+    }
 }
 
 void QVHTTPCookieJar::keepDamagedFileAside() {
@@ -117,17 +217,18 @@ void QVHTTPCookieJar::keep(std::vector<std::string> lines) {
     const auto now = static_cast<std::int64_t>(engine::wallTime());
     std::erase_if(lines, [now](const std::string& line) { return hasExpired(line, now); });
 
-    // A cookie that comes twice keeps its later place; the count and the size then go from the newest back.
+    // A cookie that comes twice keeps its later place.
     std::unordered_set<std::string> seen;
-    std::size_t bytes = kHeader.size();
-    std::vector<std::string> kept;
+    std::vector<std::string> unique;
     for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
-        if (!seen.insert(keyOf(*line)).second) continue;
-        if (kept.size() == kMaxCookies || bytes + line->size() + 1 > kMaxBytes) break;
-        bytes += line->size() + 1;
-        kept.push_back(std::move(*line));
+        if (seen.insert(keyOf(*line)).second) unique.push_back(std::move(*line));
     }
-    m_lines.assign(std::make_move_iterator(kept.rbegin()), std::make_move_iterator(kept.rend()));
+    std::ranges::reverse(unique);
+    const std::vector<bool> isEvicted = chooseEvictions(unique, kHeader.size());
+    m_lines.clear();
+    for (std::size_t index = 0; index < unique.size(); ++index) {
+        if (!isEvicted[index]) m_lines.push_back(std::move(unique[index]));
+    }
 }
 
 void QVHTTPCookieJar::lend(void* curl) const {
@@ -136,7 +237,7 @@ void QVHTTPCookieJar::lend(void* curl) const {
     for (const std::string& line : m_lines) curl_easy_setopt(curl, CURLOPT_COOKIELIST, line.c_str());
 }
 
-void QVHTTPCookieJar::takeBack(void* curl) {
+void QVHTTPCookieJar::takeBack(void* curl, const std::string& host) {
     curl_slist* list = nullptr;
     if (curl_easy_getinfo(curl, CURLINFO_COOKIELIST, &list) != CURLE_OK) return;
     std::vector<std::string> arrivals;
@@ -147,26 +248,37 @@ void QVHTTPCookieJar::takeBack(void* curl) {
     std::unordered_map<std::string, std::string_view> held;
     for (const std::string& line : arrivals) held.emplace(keyOf(line), line);
 
-    // The unchanged cookies keep their age; the new and the changed ones become the newest.
+    // The unchanged cookies keep their place, but for those that this transfer was sent, which are now the newest
+    // used, as are the new and the changed ones.
+    std::string lowerHost = host;
+    std::ranges::transform(lowerHost, lowerHost.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     std::vector<std::string> lines;
+    std::vector<std::string> used;
     std::unordered_set<std::string> unchanged;
     for (const std::string& line : m_lines) {
         const auto cookie = held.find(keyOf(line));
         if (cookie == held.end() || cookie->second != line) continue;
         unchanged.insert(cookie->first);
-        lines.push_back(line);
+        (isSentTo(line, lowerHost) ? used : lines).push_back(line);
     }
+    std::ranges::move(used, std::back_inserter(lines));
     for (std::string& line : arrivals) {
         if (!unchanged.contains(keyOf(line))) lines.push_back(std::move(line));
     }
 
     std::vector<std::string> before = std::move(m_lines);
     keep(std::move(lines));
-    if (m_lines == before || m_path.empty() || !m_isWritable) return;
+    // Use alone reorders the jar without changing it, and is written with the next change.
+    std::ranges::sort(before);
+    std::vector<std::string> after = m_lines;
+    std::ranges::sort(after);
+    if ((after == before && !m_isFileStale) || m_path.empty() || !m_isWritable) return;
 
     std::string text(kHeader);
     for (const std::string& line : m_lines) text.append(line).append("\n");
     engine::FileWriter::shared().write(m_path, std::move(text));
+    m_isFileStale = false;
 }
 
 }  // namespace qv

@@ -24,6 +24,9 @@ public:
     void setSucceed(bool isSucceed) { m_isSucceed = isSucceed; }
     int getResponseCode() const { return m_code; }
     void setResponseCode(int code) { m_code = code; }
+    /// Whether the body passed the request's limit, which it would pass again if asked for once more.
+    bool isTooLong() const { return m_isTooLong; }
+    void setTooLong(bool isTooLong) { m_isTooLong = isTooLong; }
     const std::string& getErrorBuffer() const { return m_error; }
     void setErrorBuffer(std::string error) { m_error = std::move(error); }
     /// What the request's decoder made of the body; null without a decoder.
@@ -33,6 +36,7 @@ public:
 private:
     engine::Ref<QVHTTPRequest> m_request;
     bool m_isSucceed = false;
+    bool m_isTooLong = false;
     std::string m_data;
     int m_code = kNoStatus;
     std::string m_error;

@@ -1,10 +1,13 @@
 #include "framework/src/network/client/QVHTTPWorker.h"
 
+#include <arpa/inet.h>
 #include <curl/curl.h>
+#include <netinet/in.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
 namespace qv {
 
@@ -50,6 +53,42 @@ size_t writeData(char* bytes, size_t size, size_t count, void* destination) {
     return length;
 }
 
+/// Whether `host`, a name or an address as an address gives it, is this machine's own: "localhost" and its
+/// subdomains, which libcurl resolves to loopback itself, and every loopback address, an IPv4 one that IPv6 maps
+/// included.
+bool isLoopbackHost(std::string_view host) {
+    if (host.starts_with('[') && host.ends_with(']')) host = host.substr(1, host.size() - 2);
+    if (host.ends_with('.')) host.remove_suffix(1);
+    const std::string name(host);
+    if (curl_strequal(name.c_str(), "localhost") ||
+        (name.size() > 10 && curl_strequal(name.c_str() + name.size() - 10, ".localhost"))) {
+        return true;
+    }
+    constexpr unsigned char kLoopbackNetwork = 127;
+    in_addr ipv4{};
+    if (inet_pton(AF_INET, name.c_str(), &ipv4) == 1) {
+        return reinterpret_cast<const unsigned char*>(&ipv4.s_addr)[0] == kLoopbackNetwork;
+    }
+    in6_addr ipv6{};
+    if (inet_pton(AF_INET6, name.c_str(), &ipv6) != 1) return false;
+    constexpr int kMappedIpv4 = 12;
+    return IN6_IS_ADDR_LOOPBACK(&ipv6) ||
+           (IN6_IS_ADDR_V4MAPPED(&ipv6) && ipv6.s6_addr[kMappedIpv4] == kLoopbackNetwork);
+}
+
+/// The host of `url`, or empty when it has none.
+std::string hostOf(const std::string& url) {
+    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), curl_url_cleanup);
+    char* host = nullptr;
+    if (!parsed || curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK ||
+        curl_url_get(parsed.get(), CURLUPART_HOST, &host, 0) != CURLUE_OK) {
+        return {};
+    }
+    std::string text = host;
+    curl_free(host);
+    return text;
+}
+
 /// The user's exceptions to the proxy, which libcurl would otherwise read itself, and loopback.
 std::string makeNoProxyList() {
     const char* exceptions = std::getenv("no_proxy");
@@ -84,6 +123,8 @@ CURLcode configureCURL(CURL* curl, const QVHTTPWorker::Task& task, curl_slist* h
     set(CURLOPT_PROTOCOLS_STR, kAllowedProtocols);
     set(CURLOPT_REDIR_PROTOCOLS_STR, kAllowedProtocols);
     set(CURLOPT_NOPROXY, noProxy.c_str());
+    // The list above does not know every spelling of loopback, such as an IPv4 address that IPv6 maps.
+    if (isLoopbackHost(hostOf(task.url))) set(CURLOPT_PROXY, "");
     set(CURLOPT_HTTPHEADER, headers);
     set(CURLOPT_URL, task.url.c_str());
     set(CURLOPT_WRITEFUNCTION, writeData);
@@ -168,10 +209,11 @@ QVHTTPWorker::Result QVHTTPWorker::transfer(const Task& task) {
         if (!m_cookies || m_cookies->getPath() != task.cookiesFilePath) m_cookies.emplace(task.cookiesFilePath);
         m_cookies->lend(curl.get());
         code = static_cast<CURLcode>(perform(curl.get()));
-        m_cookies->takeBack(curl.get());
+        m_cookies->takeBack(curl.get(), hostOf(task.url));
     }
     if (sink.isOverLimit || code == CURLE_FILESIZE_EXCEEDED) {
         code = CURLE_FILESIZE_EXCEEDED;
+        result.isTooLong = true;
         std::string().swap(result.body);
         std::snprintf(error, sizeof error, "The response is longer than %zu bytes", task.maxResponseSize);
     }

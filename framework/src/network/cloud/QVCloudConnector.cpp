@@ -202,12 +202,15 @@ void QVCloudConnector::sendRequest(QVCloudRequest& request, const std::string& a
     for (const QVCloudCall& call : request.getCalls()) readers.push_back(call.getReader());
     http->setDecoder([readers = std::move(readers), isLogged = s_isLogEnabled,
                       secrets = s_isLogEnabled ? getSecrets() : std::vector<std::string>()](const std::string& body) {
-        auto reply = std::make_shared<QVCloudReply>(QVCloudReply::read(body, readers));
+        // The log first, so that its reading of a long reply is gone before the reply's own begins.
+        std::optional<std::string> log;
         if (isLogged) {
             // Cut here to what the log keeps, since formatting the whole of a long reply would cost a frame.
-            reply->log = maskSecretsInJson(body, secrets);
-            if (reply->log->size() > kLongestLogLine) reply->log->resize(kLongestLogLine);
+            log = maskSecretsInJson(body, secrets, kLongestLogLine);
+            if (log->size() > kLongestLogLine) std::string(log->substr(0, kLongestLogLine)).swap(*log);
         }
+        auto reply = std::make_shared<QVCloudReply>(QVCloudReply::read(body, readers));
+        reply->log = std::move(log);
         return std::shared_ptr<const void>(std::move(reply));
     });
     http->setUserData(&request);
@@ -231,6 +234,14 @@ void QVCloudConnector::requestFinished(QVHTTPResponse* response) {
     if (m_isReplyUnwanted) return proceedToNextRequest(true);
 
     QVCloudRequest& request = *static_cast<QVCloudRequest*>(response->getHttpRequest()->getUserData());
+    // A reply past its bound would be past it again: its calls end as those that the service refuses for good do.
+    if (response->isTooLong() && !isLogin(request)) {
+        for (const QVCloudCall& call : request.getCalls()) {
+            if (s_isLogEnabled) log("%s callback cancelled: its reply is too long.", call.getMethod().c_str());
+            m_synchronization.stopWaitingFor(call);
+        }
+        return proceedToNextRequest(true);
+    }
     if (reply.isObject) {
         if (processCallbacks(request, reply.answers)) {
             if (isLogin(request)) m_loginDelay = m_token ? 0 : request.getProcessDelay() + 1;

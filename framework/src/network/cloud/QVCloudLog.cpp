@@ -108,10 +108,12 @@ std::string maskSecretsInForm(std::string_view form, std::span<const std::string
     return masked;
 }
 
-std::string maskSecretsInJson(std::string_view text, std::span<const std::string> secrets) {
+std::string maskSecretsInJson(std::string_view text, std::span<const std::string> secrets, std::size_t limit) {
     if (std::optional<rapidjson::Document> parsed = compact::parse(text)) {
         maskParsed(*parsed, secrets, parsed->GetAllocator());
-        return compact::write(*parsed);
+        std::string masked;
+        compact::append(*parsed, masked, limit);
+        return masked;
     }
     std::string masked(text);
     for (const std::string_view name : kSecretNames) maskMember(masked, name);

@@ -12,7 +12,9 @@ std::string maskSecretsInForm(std::string_view form, std::span<const std::string
 
 /// The same for JSON. A text that parses is masked by what it holds, however its members are spelled, and shown
 /// compact. One that does not (a reply cut short may still hold a token) is masked by the names as they are written,
-/// and by `secrets`.
-std::string maskSecretsInJson(std::string_view text, std::span<const std::string> secrets = {});
+/// and by `secrets`. A text that parses is written no further than about `limit` bytes, for a log that keeps only its
+/// start.
+std::string maskSecretsInJson(std::string_view text, std::span<const std::string> secrets = {},
+                              std::size_t limit = std::string::npos);
 
 }  // namespace qv

@@ -1,8 +1,10 @@
 #include "game/src/managers/online/FacebookManager.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <stop_token>
+#include <string_view>
 #include <unordered_set>
 
 #include "engine/src/bridge/Bridge.h"
@@ -10,6 +12,7 @@
 #include "engine/src/core/NotificationCenter.h"
 #include "engine/src/core/Scheduler.h"
 #include "engine/src/core/Values.h"
+#include "engine/src/render/Text.h"
 #include "framework/src/data/CompactJson.h"
 #include "framework/src/data/Json.h"
 #include "framework/src/network/facebook/QVFacebookConnector.h"
@@ -27,9 +30,11 @@ namespace {
 namespace compact = qv::compact;
 namespace json = qv::json;
 
-/// The longest ranking kept. Nobody scrolls through more rows, the podium and the player's place need only the first
-/// three, and each row kept costs the ranking's table a little on every frame that it scrolls.
-constexpr size_t kRankedFriends = 1000;
+/// The most characters of a first or a last name that are kept. A row's name box holds fewer at its smallest size, so
+/// nothing that a row can show is lost, and laying out a row costs the same whatever a peer sends.
+constexpr size_t kNameCharacters = 48;
+/// The most bytes of UTF-8 that `kNameCharacters` characters take.
+constexpr size_t kNameBytes = 4 * kNameCharacters;
 
 constexpr const char* kCallbackGroup = "FacebookManager";
 constexpr const char* kLoginSuccess = "FacebookManager::loginSuccess";
@@ -51,45 +56,44 @@ std::string getPictureAddress(std::string id) {
     return "http://" + qv::settings().pictureHost + "/" + id + "/picture";
 }
 
-/// A friend as the reply gives them, in plain values that any thread may hold.
-struct FriendRecord {
-    std::string id;
-    std::string firstName;
-    std::string lastName;
-    /// Metres.
-    int distance = 0;
-};
-
-/// What tells two records of one person apart from others: the id, or for those who came without one, the names.
+/// What tells two records of one person apart from others: the id, or for those who came without one, the names. It
+/// views the strings of a record that outlives it.
 struct Identity {
-    std::string id;
-    std::string firstName;
-    std::string lastName;
+    std::string_view id;
+    std::string_view firstName;
+    std::string_view lastName;
 
     bool operator==(const Identity&) const = default;
 };
 
 struct IdentityHash {
     size_t operator()(const Identity& identity) const {
-        const std::hash<std::string> hash;
+        const std::hash<std::string_view> hash;
         return hash(identity.id) ^ (hash(identity.firstName) * 31) ^ (hash(identity.lastName) * 961);
     }
 };
 
 using Identities = std::unordered_set<Identity, IdentityHash>;
 
-Identity identityOf(const std::string& id, const std::string& firstName, const std::string& lastName) {
-    if (!id.empty()) return {id, {}, {}};
-    return {{}, firstName, lastName};
-}
-
-Identity identityOf(const PlumeoUserData& person) {
-    return identityOf(person.getFacebookId(), person.getFirstName(), person.getLastName());
+Identity identityOf(const FriendRecord& person) {
+    if (!person.id.empty()) return {person.id, {}, {}};
+    return {{}, person.firstName, person.lastName};
 }
 
 void logGameData(const compact::Value& gameData) {
     if (const auto parsed = json::parse(compact::write(gameData)))
         engine::logDebug("%s", json::styled(*parsed).c_str());
+}
+
+/// A name as a row shows it: one line, and no longer than a row can show. A peer may send a name of megabytes, or one
+/// of line breaks, which would otherwise be laid out in every font size that the row tries.
+std::string nameForRow(std::string_view name) {
+    std::u32string characters = engine::decodeUtf8(name.substr(0, kNameBytes));
+    if (characters.size() > kNameCharacters) characters.resize(kNameCharacters);
+    for (char32_t& character : characters) {
+        if (character < U' ' || character == U'\x7f') character = U' ';
+    }
+    return engine::encodeUtf8(characters);
 }
 
 /// None for someone who has no saved game.
@@ -99,71 +103,74 @@ std::optional<FriendRecord> readFriend(const compact::Value& entry) {
 
     const compact::Value* facebook = compact::object(&entry, "facebook");
     const auto text = [facebook](const char* key) { return compact::getString(facebook, key).value_or(""); };
+    const auto name = [facebook](const char* key) {
+        return nameForRow(compact::getString(facebook, key).value_or(""));
+    };
     const compact::Value* gameData = compact::object(savedGame, "game_data");
     if (gameData && engine::isDebugLogged()) logGameData(*gameData);
     const compact::Value* best = compact::object(gameData, SaveGame::CURRENT_BEST_SCORE);
     return FriendRecord{.id = text("nid"),
-                        .firstName = text("firstname"),
-                        .lastName = text("lastname"),
+                        .firstName = name("firstname"),
+                        .lastName = name("lastname"),
                         .distance = std::max(0, compact::getInt(best, "best_score").value_or(0))};
 }
 
-/// A reply read: the best of the people it names, ranked, and who all of them are.
-struct ReadReply {
-    std::vector<FriendRecord> best;
-    Identities everyone;
-};
-
-/// Each person once, with their newest record at its place, ranked as `UserSorter` does, and no more than a ranking
-/// can use: those cut could not rank among the merged list's first `kRankedFriends` either. Linear in the reply's
-/// length apart from the sort, for a reply may list a great many friends. Runs off the main thread.
-ReadReply readReply(const std::string& reply, const std::stop_token& stop) {
+/// The records of a reply, in its order; none when it cannot be read.
+std::optional<Ranking> readRecords(const std::string& reply, const std::stop_token& stop) {
     const std::optional<rapidjson::Document> root = compact::parse(reply);
     const compact::Value* results = root ? compact::array(&*root, "results") : nullptr;
     engine::logDebug("FacebookManager::friendsReceived() getFriend");
-    if (!results) return {};
-    std::vector<FriendRecord> received;
+    if (!results) return std::nullopt;
+    Ranking received;
+    received.reserve(results->Size());
     for (const compact::Value& entry : results->GetArray()) {
-        if (stop.stop_requested()) return {};
+        if (stop.stop_requested()) return std::nullopt;
         if (auto person = readFriend(entry)) received.push_back(std::move(*person));
     }
-    ReadReply read;
-    for (auto person = received.rbegin(); person != received.rend(); ++person) {
-        if (read.everyone.insert(identityOf(person->id, person->firstName, person->lastName)).second) {
-            read.best.push_back(std::move(*person));
-        }
-    }
-    std::reverse(read.best.begin(), read.best.end());
-    std::stable_sort(read.best.begin(), read.best.end(),
-                     [](const FriendRecord& a, const FriendRecord& b) { return a.distance > b.distance; });
-    if (read.best.size() > kRankedFriends) read.best.resize(kRankedFriends);
-    return read;
+    return received;
 }
 
-/// `known` and then the reply's people, each person once, at the place of their newest record, ranked and cut.
-std::vector<engine::Ref<PlumeoUserData>> rank(const std::vector<engine::Ref<PlumeoUserData>>& known,
-                                              const ReadReply& read) {
-    std::vector<engine::Ref<PlumeoUserData>> ranked;
-    ranked.reserve(known.size() + read.best.size());
-    for (const auto& person : known) {
-        if (!read.everyone.contains(identityOf(*person))) ranked.push_back(person);
+/// `known` and then the reply's people, each person once, at the place of their newest record, ranked as
+/// `UserSorter` does: the known person first in a tie. Linear in the lengths apart from the sort of the reply, for a
+/// reply may list a great many friends. Runs off the main thread.
+std::shared_ptr<const Ranking> rank(const Ranking& known, const std::string& reply, const std::stop_token& stop) {
+    // The reply's tree goes before the rest is built.
+    std::optional<Ranking> received = readRecords(reply, stop);
+    if (!received) return nullptr;
+
+    Identities everyone;
+    std::vector<std::size_t> newest;
+    for (std::size_t index = received->size(); index-- > 0;) {
+        if (everyone.insert(identityOf((*received)[index])).second) newest.push_back(index);
     }
-    for (const FriendRecord& record : read.best) {
-        auto* person =
-            PlumeoUserData::create(record.id, record.firstName, record.lastName, getPictureAddress(record.id));
-        person->setMaxDistance(record.distance);
-        person->setCurrentTournamentDistance(record.distance);
-        ranked.emplace_back(person);
+    std::ranges::reverse(newest);
+    std::ranges::stable_sort(newest, std::greater(),
+                             [&received](std::size_t index) { return (*received)[index].distance; });
+    std::vector<const FriendRecord*> kept;
+    kept.reserve(known.size());
+    for (const FriendRecord& person : known) {
+        if (!everyone.contains(identityOf(person))) kept.push_back(&person);
     }
-    std::stable_sort(ranked.begin(), ranked.end(), UserSorter());
-    if (ranked.size() > kRankedFriends) ranked.resize(kRankedFriends);
-    return ranked;
+    Identities().swap(everyone);
+
+    auto ranking = std::make_shared<Ranking>();
+    ranking->reserve(kept.size() + newest.size());
+    auto person = kept.begin();
+    for (const std::size_t index : newest) {
+        FriendRecord& record = (*received)[index];
+        for (; person != kept.end() && (*person)->distance >= record.distance; ++person) ranking->push_back(**person);
+        ranking->push_back(std::move(record));
+    }
+    for (; person != kept.end(); ++person) ranking->push_back(**person);
+    return ranking;
 }
 
 }  // namespace
 
 FacebookManager::FacebookManager()
-    : m_friendsObservation(engine::NotificationCenter::shared().observe(
+    : m_ranking(std::make_shared<const Ranking>()),
+      m_readRanking(m_ranking),
+      m_friendsObservation(engine::NotificationCenter::shared().observe(
           PlumeoCloudConnector::kGetFriendsNotification,
           [this](engine::Object* reply) {
               if (const auto* text = dynamic_cast<const engine::String*>(reply)) friendsReceived(*text);
@@ -252,9 +259,12 @@ void FacebookManager::friendsReceived(const engine::String& reply) {
     // The main thread neither copies a long reply, nor parses it, nor waits on the worker.
     m_unreadReplies.emplace_back(&reply);
     m_reader.run([this, text = &reply.getValue()](const std::stop_token& stop) -> std::function<void()> {
-        return [this, read = readReply(*text, stop)] {
+        // A reply that cannot be read leaves the ranking as it was.
+        if (auto ranking = rank(*m_readRanking, *text, stop)) m_readRanking = std::move(ranking);
+        return [this, ranking = m_readRanking] {
             m_unreadReplies.pop_front();
-            m_friends = rank(m_friends, read);
+            m_ranking = ranking;
+            m_shownFriends.assign(ranking->size(), nullptr);
             ScreenManager::getInstance()->refresh();
             engine::NotificationCenter::shared().post(kFriendsRankedNotification);
         };
@@ -266,7 +276,15 @@ void FacebookManager::waitForFriends() {
 }
 
 PlumeoUserData* FacebookManager::getFriendAtIndex(int index) const {
-    return index >= 0 && index < getNbFriends() ? m_friends[index].get() : nullptr;
+    if (index < 0 || index >= getNbFriends()) return nullptr;
+    engine::Ref<PlumeoUserData>& shown = m_shownFriends[index];
+    if (!shown) {
+        const FriendRecord& record = (*m_ranking)[index];
+        shown = PlumeoUserData::create(record.id, record.firstName, record.lastName, getPictureAddress(record.id));
+        shown->setMaxDistance(record.distance);
+        shown->setCurrentTournamentDistance(record.distance);
+    }
+    return shown.get();
 }
 
 }  // namespace plumeo

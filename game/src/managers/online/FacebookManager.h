@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,9 +25,22 @@ struct UserSorter {
     }
 };
 
+/// A friend as the ranking keeps them, in plain values that any thread may hold.
+struct FriendRecord {
+    std::string id;
+    std::string firstName;
+    std::string lastName;
+    /// Metres.
+    int distance = 0;
+};
+
+/// Every friend, each once, the longest distance first.
+using Ranking = std::vector<FriendRecord>;
+
 /// The social session, the identity it gives and the player's friends. Whenever one changes, the current screen is
-/// refreshed. A friends reply is read on a worker, and the ranking changes on a later frame, in the order the replies
-/// came; a reply still being read when the manager ends is dropped.
+/// refreshed. A friends reply is read, and merged into the ranking, on a worker; the ranking changes on a later frame,
+/// in the order the replies came, and a reply still being read when the manager ends is dropped. A friend's record
+/// becomes an object only when somebody asks for it, so that a list of any length costs the frame nothing.
 class FacebookManager {
 public:
     /// Posted once a friends reply has changed the ranking, after the screen's refresh.
@@ -48,9 +62,9 @@ public:
 
     /// Asks the cloud service for the friends, after a login or a check of the token if need be.
     void loadFriends();
-    bool hasFriend() const { return !m_friends.empty(); }
-    int getNbFriends() const { return static_cast<int>(m_friends.size()); }
-    /// Null out of range.
+    bool hasFriend() const { return !m_ranking->empty(); }
+    int getNbFriends() const { return static_cast<int>(m_ranking->size()); }
+    /// Null out of range. Lasts until the ranking changes, unless held.
     PlumeoUserData* getFriendAtIndex(int index) const;
     /// Waits until the replies received so far are read; the next frame ranks them.
     void waitForFriends();
@@ -63,9 +77,12 @@ private:
     void resumeLoadingFriends();
     void friendsReceived(const engine::String& reply);
 
-    /// The ranking: each person once, with their newest distance, the longest first and no longer than a ranking
-    /// can use.
-    std::vector<engine::Ref<PlumeoUserData>> m_friends;
+    /// Every person of every reply once, with their newest distance. The main thread reads it; the reader makes the
+    /// next one from `m_readRanking`, which only it touches.
+    std::shared_ptr<const Ranking> m_ranking;
+    std::shared_ptr<const Ranking> m_readRanking;
+    /// The objects of the records that were asked for, by place; null for the others.
+    mutable std::vector<engine::Ref<PlumeoUserData>> m_shownFriends;
     bool m_isFirstConnection = true;
     engine::Subscription m_friendsObservation;
     engine::Subscription m_identityObservation;
