@@ -72,6 +72,8 @@ protected:
     }
     ~HTTPClient() override {
         QVHTTPClient::destroyInstance();
+        // The worker may have left the cookie file to the file writer.
+        engine::FileWriter::shared().finish();
         std::filesystem::remove_all(m_folder);
     }
 
