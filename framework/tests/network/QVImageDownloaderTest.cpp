@@ -78,6 +78,38 @@ TEST_F(ImageDownloader, StoresThePictureOnceInTheFormatOfItsName) {
     EXPECT_TRUE(exists(m_writable / "fb-2.jpg"));
 }
 
+TEST_F(ImageDownloader, AFaceThatNoRowHoldsAnyMoreIsGivenUpAndOnlyAFewDownloadAtOnce) {
+    constexpr int kRunning = QVImageDownloader::kMaxRunning;
+    constexpr int kFaces = 2 * kRunning;
+    const auto nameOf = [](int index) { return "fb-" + std::to_string(index) + ".jpg"; };
+    std::vector<Delegate> delegates(kFaces);
+    std::vector<QVPictureCache::Hold> holds;
+    for (int index = 0; index < kFaces; ++index) {
+        holds.push_back(QVPictureCache::shared().hold(nameOf(index)));
+        engine::makeRef<QVImageDownloader>(&delegates[index], m_server.getUrl("/" + std::to_string(index)),
+                                           nameOf(index), QVPictureCache::Need::WhileHeld)
+            ->start();
+    }
+    // The rows of the first face under way and of all but the last that wait scroll away.
+    for (int index = kRunning; index < kFaces - 1; ++index) holds[index] = {};
+    holds[0] = {};
+    finishTransfers();
+
+    std::vector<std::string> asked;
+    for (const LoopbackServer::Request& request : m_server.getRequests()) asked.push_back(request.path);
+    std::vector<std::string> expected;
+    for (int index = 0; index < kRunning; ++index) expected.push_back("/" + std::to_string(index));
+    expected.push_back("/" + std::to_string(kFaces - 1));
+    EXPECT_EQ(asked, expected);
+
+    for (int index = 0; index < kFaces; ++index) {
+        const bool isShown = (index > 0 && index < kRunning) || index == kFaces - 1;
+        EXPECT_EQ(exists(m_writable / nameOf(index)), isShown) << index;
+        EXPECT_EQ(delegates[index].widths, std::vector<int>{isShown ? kWidth : 0}) << index;
+        EXPECT_EQ(delegates[index].references, 0) << index;
+    }
+}
+
 TEST_F(ImageDownloader, StoresNothingOfAFailureAndStillReports) {
     EXPECT_EQ(download("/page", "fb-1.jpg"), 0);
     EXPECT_EQ(download("/gone", "fb-1.jpg"), kWidth);

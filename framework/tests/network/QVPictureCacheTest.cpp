@@ -69,6 +69,23 @@ TEST_F(PictureCache, PassingACountDropsTheFacesUsedLongestAgoButNeverAHeldOneNor
     EXPECT_THAT(listFiles(), UnorderedElementsAreArray({"fb-1.jpg", "fb-new.jpg", "fb-newer.jpg", "PlumeoSave"}));
 }
 
+TEST_F(PictureCache, AFaceForRowsIsLeftAloneOnceNoRowHoldsIt) {
+    plant("fb-stored.jpg", 1);
+    const QVPictureCache::Hold held = cache().hold("fb-held.jpg");
+    const auto ask = [](const std::string& name, const std::string& bytes) {
+        return widthOf([&](QVPictureCache::Done done) {
+            if (bytes.empty()) return cache().read(name, std::move(done), QVPictureCache::Need::WhileHeld);
+            cache().take(bytes, name, true, std::move(done), QVPictureCache::Need::WhileHeld);
+        });
+    };
+    EXPECT_EQ(ask("fb-stored.jpg", ""), 0);
+    EXPECT_EQ(ask("fb-new.jpg", m_face), 0);
+    EXPECT_EQ(ask("fb-held.jpg", m_face), 6);
+    EXPECT_EQ(ask("fb-held.jpg", ""), 6);
+    EXPECT_EQ(read("fb-stored.jpg"), 6);
+    EXPECT_THAT(listFiles(), UnorderedElementsAreArray({"fb-stored.jpg", "fb-held.jpg"}));
+}
+
 TEST_F(PictureCache, PassingTheBytesDropsFacesUntilTheRestFits) {
     for (int index = 0; index < 5; ++index) plant("fb-" + std::to_string(index) + ".jpg", 10 - index);
     cache().setBounds(QVPictureCache::kMaxPictures, m_face.size() * 3);

@@ -6,6 +6,7 @@
 #include "framework/src/network/adserver/QVAdServerConnector.h"
 #include "framework/src/network/billing/QVBillingManager.h"
 #include "framework/src/network/client/QVHTTPClient.h"
+#include "framework/src/network/client/QVImageDownloader.h"
 #include "framework/src/network/client/QVPictureCache.h"
 #include "framework/src/network/cloud/QVCloudConnector.h"
 #include "framework/src/network/facebook/QVFacebookConnector.h"
@@ -57,6 +58,7 @@ Json::Value networkStatus(bool isConnected) {
 
 void resetFrameworkState() {
     QVHTTPClient::destroyInstance();
+    QVImageDownloader::resetForTests();
     QVPictureCache::resetForTests();
     // The social connector is made only once the framework has started.
     if (QVInitializer::getIsFrameworkInitialized()) QVFacebookConnector::sharedConnector()->resetForTests();

@@ -56,6 +56,11 @@ void QVPictureCache::Hold::drop() {
     if (held != holders->counts.end() && --held->second <= 0) holders->counts.erase(held);
 }
 
+bool QVPictureCache::Holders::holds(const std::string& fileName) {
+    const std::scoped_lock lock(mutex);
+    return counts.contains(fileName);
+}
+
 QVPictureCache& QVPictureCache::shared() {
     if (!s_cache) {
         s_cache = new QVPictureCache();
@@ -76,11 +81,13 @@ QVPictureCache::QVPictureCache()
     : m_answering(engine::Scheduler::shared().schedule([this](float dt) { m_answers.update(dt); })),
       m_worker(std::make_unique<engine::Worker>(m_answers)) {}
 
-void QVPictureCache::read(const std::string& fileName, Done done) {
+void QVPictureCache::read(const std::string& fileName, Done done, Need need) {
     const std::filesystem::path folder = engine::Files::shared().getWritableFolder();
     submit(
-        [folder, fileName](Index& index) {
-            if (!isSafeFileName(fileName)) return engine::Picture();
+        [folder, fileName, need, holders = m_holders](Index& index) {
+            if (!isSafeFileName(fileName) || (need == Need::WhileHeld && !holders->holds(fileName))) {
+                return engine::Picture();
+            }
             index.open(folder);
             const std::filesystem::path path = folder / fileName;
             auto picture = QVImageDownloader::readStored(path);
@@ -94,11 +101,12 @@ void QVPictureCache::read(const std::string& fileName, Done done) {
         std::move(done));
 }
 
-void QVPictureCache::take(std::string bytes, const std::string& fileName, bool isToStore, Done done) {
+void QVPictureCache::take(std::string bytes, const std::string& fileName, bool isToStore, Done done, Need need) {
     const std::filesystem::path folder = engine::Files::shared().getWritableFolder();
     submit(
-        [folder, fileName, isToStore, bytes = std::move(bytes), holders = m_holders, maxPictures = m_maxPictures,
+        [folder, fileName, isToStore, need, bytes = std::move(bytes), holders = m_holders, maxPictures = m_maxPictures,
          maxBytes = m_maxBytes](Index& index) {
+            if (need == Need::WhileHeld && !holders->holds(fileName)) return engine::Picture();
             auto picture = QVImageDownloader::decode(bytes);
             if (!picture) return engine::Picture();
             if (isToStore && isSafeFileName(fileName)) {

@@ -34,7 +34,13 @@ public:
     struct Holders {
         std::mutex mutex;
         std::map<std::string, int> counts;  ///< Guarded by `mutex`.
+
+        bool holds(const std::string& fileName);
     };
+
+    /// Whether a job is still worth its work once no row holds its face. A row that scrolled away before its face came
+    /// shows none, and asks again when it comes back, so that its decode, store and download can go.
+    enum class Need { Always, WhileHeld };
 
     /// Keeps the face of one file name from being dropped while it lives.
     class Hold {
@@ -58,10 +64,14 @@ public:
     static void resetForTests();
 
     /// The face stored as `fileName`, or an empty picture; a stored file that holds none is removed.
-    void read(const std::string& fileName, Done done);
+    /// With `Need::WhileHeld`, a face that no row holds by the time the worker comes to it is neither read nor
+    /// decoded nor stored, and the answer is an empty picture.
+    void read(const std::string& fileName, Done done, Need need = Need::Always);
     /// Decodes downloaded `bytes` and, when `isToStore` and no file is there yet, stores them as `fileName`.
-    void take(std::string bytes, const std::string& fileName, bool isToStore, Done done);
+    void take(std::string bytes, const std::string& fileName, bool isToStore, Done done, Need need = Need::Always);
     Hold hold(const std::string& fileName);
+    /// Whether a row holds the face of `fileName`.
+    bool isHeld(const std::string& fileName) const { return m_holders->holds(fileName); }
     /// Replaces `kMaxPictures` and `kMaxBytes` for the stores that follow.
     void setBounds(std::size_t pictures, std::uintmax_t bytes);
 

@@ -36,7 +36,7 @@ void FriendPicture::showPictureOf(const PlumeoUserData& person, engine::Sprite* 
         m_hold = url.empty() ? qv::QVPictureCache::Hold() : qv::QVPictureCache::shared().hold(fileName);
     }
     if (url.empty()) return;
-    engine::make<qv::QVImageDownloader>(this, url, fileName)->fetch();
+    engine::make<qv::QVImageDownloader>(this, url, fileName, qv::QVPictureCache::Need::WhileHeld)->fetch();
 }
 
 void FriendPicture::pictureDownloaded(const std::string& url, const engine::Picture& picture) {
