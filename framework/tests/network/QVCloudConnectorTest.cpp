@@ -263,6 +263,18 @@ TEST_F(CloudConnector, ATokenGoesOutWholeAndNeverReachesTheLogHoweverItIsSpelled
     EXPECT_EQ(countLogLines("tail"), 0);
 }
 
+TEST_F(CloudConnector, ALogTurnedOnWhileACallIsInFlightShowsItsReply) {
+    queue(callOf("first"));
+    drain();
+    script({resultsReply(R"("shown-later")")});
+    queue(callOf("call"));
+    runUntilSent();
+    QVCloudConnector::s_isLogEnabled = true;
+    drain();
+    EXPECT_EQ(countLogLines("shown-later"), 1);
+    EXPECT_THAT(m_answered, ElementsAre("first", "call"));
+}
+
 TEST_F(CloudConnector, ANewIdentityRegistersThePushTokenAgainAndSynchronises) {
     answer("QVNotification::sendRemoteNotificationToken", jsonOf(R"({"token": "push"})"));
     drain();
