@@ -263,6 +263,18 @@ TEST_F(CloudConnector, ATokenGoesOutWholeAndNeverReachesTheLogHoweverItIsSpelled
     EXPECT_EQ(countLogLines("tail"), 0);
 }
 
+TEST_F(CloudConnector, ALogTurnedOnWhileACallIsInFlightShowsItsReply) {
+    queue(callOf("first"));
+    drain();
+    script({resultsReply(R"("shown-later")")});
+    queue(callOf("call"));
+    runUntilSent();
+    QVCloudConnector::s_isLogEnabled = true;
+    drain();
+    EXPECT_EQ(countLogLines("shown-later"), 1);
+    EXPECT_THAT(m_answered, ElementsAre("first", "call"));
+}
+
 TEST_F(CloudConnector, ANewIdentityRegistersThePushTokenAgainAndSynchronises) {
     answer("QVNotification::sendRemoteNotificationToken", jsonOf(R"({"token": "push"})"));
     drain();
@@ -420,6 +432,17 @@ TEST_F(CloudConnector, AnExchangeRateTakesAReplyAsLongAsANumber) {
     }
     EXPECT_THAT(traffic(),
                 ElementsAre("login test-device", "getAppleRates T-test-device", "getAppleRates T-test-device"));
+}
+
+TEST_F(CloudConnector, TheHistoryIsLoggedAsTheWorkerReadItWithWhatMakesNoSenseAsZero) {
+    script({resultsReply(
+        R"({"appid": 7, "UIs": 8, "Vs": 9, "history": [{"UIl": 1, "Vl": 2}, "none", {"UIl": 3.0, "Vl": "4"}]})")});
+    queue(m_connector->getHistory());
+    drain();
+    std::vector<std::string> lines;
+    std::ranges::copy_if(m_logLines, std::back_inserter(lines),
+                         [](const std::string& line) { return line.find("UIs") != line.npos; });
+    EXPECT_THAT(lines, ElementsAre("appid: 7\nUIs: 8\nVs: 9", "\tUIs: 1, Vs: 2", "\tUIs: 0, Vs: 0", "\tUIs: 3, Vs: 0"));
 }
 
 TEST_F(CloudConnector, APopupWithoutItsLayoutBlocksNothing) {

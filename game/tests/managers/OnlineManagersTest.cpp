@@ -14,6 +14,7 @@
 #include "game/src/data/money/InAppProduct.h"
 #include "game/src/data/social/PlumeoUserData.h"
 #include "game/src/managers/ShareManager.h"
+#include "game/src/managers/online/FacebookManager.h"
 #include "game/src/managers/online/GoogleAnalytics.h"
 #include "game/src/managers/online/InAppManager.h"
 #include "game/src/managers/online/PlumeoCloudConnector.h"
@@ -58,9 +59,12 @@ protected:
         }
         return rows;
     }
+    static void answerFriends(const std::string& reply) {
+        answerCloudCall(FacebookManager::friendsCall("token"), reply);
+    }
     /// Hands the reply over and runs the frame that ranks it.
     void receiveFriends(const std::string& reply) {
-        cloud().getFriendsCallback(reply);
+        answerFriends(reply);
         game().waitForFriends();
         runFrames();
     }
@@ -141,8 +145,8 @@ TEST_F(OnlineManagersTest, ExchangeRatesFollowTheProductListAndSurviveBadReplies
     InAppManager store;
     for (const char* reply : {R"({"results": {"apple_rate": 3, "currency": 1.5}})", "", "[]", R"({"results": [1]})",
                               R"({"results": {"apple_rate": "9", "currency": {}}})"}) {
-        cloud().getAppleRatesCallback(reply);
-        cloud().getEuroRatesCallback(reply);
+        answerCloudCall(cloud().getAppleRates(), reply);
+        answerCloudCall(cloud().getEuroRates(), reply);
         EXPECT_FLOAT_EQ(store.calculatePriceOfProduct(game().getCoinPacks().get(0)), 2e12f) << reply;
     }
 }
@@ -283,8 +287,8 @@ TEST_F(OnlineManagersTest, LongRepliesReadInTheBackgroundRankAsTheyWouldAtOnceAn
     }
 
     // The second arrives while the first is still to be read.
-    cloud().getFriendsCallback(replyOf(first));
-    cloud().getFriendsCallback(replyOf(second));
+    answerFriends(replyOf(first));
+    answerFriends(replyOf(second));
     game().waitForFriends();
     runFrames();
     const std::vector<std::string> expected = rankingAfter({first, second});

@@ -2,6 +2,7 @@
 
 #include "engine/src/core/NotificationCenter.h"
 #include "engine/src/files/Files.h"
+#include "framework/src/network/cloud/QVCloudReply.h"
 #include "framework/src/network/cloud/QVCloudRequestQueue.h"
 #include "framework/src/network/facebook/QVFacebookConnector.h"
 #include "framework/src/platform/Settings.h"
@@ -87,6 +88,12 @@ std::vector<Json::Value> GameTest::takeCloudCalls(const std::string& method) {
         return true;
     });
     return parameters;
+}
+
+void GameTest::answerCloudCall(const qv::QVCloudCall& call, std::string_view reply) {
+    for (const qv::QVCloudReply::Answer& answer : qv::QVCloudReply::read(reply, {call.getReader()}).answers) {
+        if (answer.result) call.getReceiver()(answer.result.get());
+    }
 }
 
 bool GameTest::runUntilScreen(int id, int maxFrames) {

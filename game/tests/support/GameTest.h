@@ -1,8 +1,10 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "framework/src/network/cloud/QVCloudCall.h"
 #include "framework/tests/support/FrameworkTest.h"
 #include "game/src/core/GameApplication.h"
 #include "game/src/managers/GameManager.h"
@@ -42,6 +44,9 @@ protected:
     /// Takes the calls of that method out of the cloud queue, where they wait while offline, and answers their
     /// parameters.
     static std::vector<Json::Value> takeCloudCalls(const std::string& method);
+    /// Reads `reply` with the call's reader, as the HTTP worker does, and hands what it made to the call's receiver,
+    /// as the cloud client does for a reply that is an object.
+    static void answerCloudCall(const qv::QVCloudCall& call, std::string_view reply);
 
     static GameManager& game() { return *GameManager::getInstance(); }
     static ScreenManager& screens() { return *ScreenManager::getInstance(); }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "engine/src/core/NotificationCenter.h"
-#include "engine/src/core/Values.h"
 #include "engine/src/render/Picture.h"
 #include "engine/src/render/SpriteFrame.h"
 #include "engine/src/scene/Sprite.h"
@@ -9,6 +7,7 @@
 #include "framework/src/data/Json.h"
 #include "framework/src/platform/Settings.h"
 #include "framework/tests/support/LoopbackServer.h"
+#include "game/src/managers/online/FacebookManager.h"
 #include "game/src/managers/online/PlumeoCloudConnector.h"
 #include "game/tests/components/ComponentTest.h"
 
@@ -40,8 +39,7 @@ protected:
             entry["facebook"] = qv::json::objectOf({{"nid", id}, {"firstname", firstName}, {"lastname", "Bird"}});
             entry["data"]["game_data"]["current_best_score"]["best_score"] = distance;
         }
-        engine::NotificationCenter::shared().post(PlumeoCloudConnector::kGetFriendsNotification,
-                                                  engine::make<engine::String>(qv::json::compact(reply)));
+        answerCloudCall(FacebookManager::friendsCall("token"), qv::json::compact(reply));
         game().waitForFriends();
         runFrames();
     }

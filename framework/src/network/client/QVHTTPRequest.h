@@ -17,8 +17,9 @@ class QVHTTPRequest : public engine::Object {
 public:
     enum HttpRequestType { kHttpGet, kHttpPost, kHttpUnknown };
     using Selector = std::function<void(QVHTTPResponse*)>;
-    /// Runs on the worker's thread, so it holds and makes no counted object, and must not throw.
-    using Decoder = std::function<std::shared_ptr<const void>(const std::string& body)>;
+    /// Runs on the worker's thread, so it holds and makes no counted object, and must not throw. It may take the body,
+    /// which the response then lacks.
+    using Decoder = std::function<std::shared_ptr<const void>(std::string& body)>;
 
     HttpRequestType getRequestType() const { return m_type; }
     void setRequestType(HttpRequestType type) { m_type = type; }

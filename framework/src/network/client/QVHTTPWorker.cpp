@@ -2,6 +2,9 @@
 
 #include <arpa/inet.h>
 #include <curl/curl.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <netinet/in.h>
 
 #include <algorithm>
@@ -20,8 +23,6 @@ constexpr int kPollMilliseconds = 1000;
 constexpr const char* kAllowedProtocols = "http,https";
 /// Reached directly whatever the proxy settings say, since no proxy can reach this machine's own services.
 constexpr const char* kLoopbackHosts = "localhost,127.0.0.0/8,::1";
-/// Bytes: large enough that the allocator serves it only after gathering up the small blocks freed before.
-constexpr std::size_t kGatheringBlockBytes = 64 * 1024;
 
 using HeaderList = std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)>;
 
@@ -34,11 +35,19 @@ struct Sink {
 
 /// A decoder leaves many small blocks free on this thread, and the allocator gathers them up at the next large
 /// allocation or release here. Doing it now spares that work to the main thread, which releases the response's
-/// large buffers, and would otherwise pay for it in proportion to the body's size.
+/// large buffers, and would otherwise pay for it in proportion to the body's size. Where the allocator can, the pages
+/// that a long reply's tree took go back to the system as well: this thread's arena would otherwise keep them while
+/// the game's other threads allocate what the reply became, and the peak memory would hold both.
 void gatherFreedBlocks() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#else
+    /// Bytes: large enough that the allocator serves it only after gathering up the small blocks freed before.
+    constexpr std::size_t kGatheringBlockBytes = 64 * 1024;
     // Through a volatile, since a compiler may drop an allocation that nobody uses.
     void* volatile block = std::malloc(kGatheringBlockBytes);
     std::free(block);
+#endif
 }
 
 size_t writeData(char* bytes, size_t size, size_t count, void* destination) {

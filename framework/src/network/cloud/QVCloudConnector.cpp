@@ -201,7 +201,7 @@ void QVCloudConnector::sendRequest(QVCloudRequest& request, const std::string& a
     std::vector<QVCloudReader> readers;
     for (const QVCloudCall& call : request.getCalls()) readers.push_back(call.getReader());
     http->setDecoder([readers = std::move(readers), isLogged = s_isLogEnabled,
-                      secrets = s_isLogEnabled ? getSecrets() : std::vector<std::string>()](const std::string& body) {
+                      secrets = s_isLogEnabled ? getSecrets() : std::vector<std::string>()](std::string& body) {
         // The log first, so that its reading of a long reply is gone before the reply's own begins.
         std::optional<std::string> log;
         if (isLogged) {
@@ -209,7 +209,10 @@ void QVCloudConnector::sendRequest(QVCloudRequest& request, const std::string& a
             log = maskSecretsInJson(body, secrets, kLongestLogLine);
             if (log->size() > kLongestLogLine) std::string(log->substr(0, kLongestLogLine)).swap(*log);
         }
-        auto reply = std::make_shared<QVCloudReply>(QVCloudReply::read(body, readers));
+        // The main thread shows the body itself only when the log was turned on since: otherwise the body goes as
+        // soon as it is parsed.
+        auto reply = std::make_shared<QVCloudReply>(isLogged ? QVCloudReply::read(std::move(body), readers)
+                                                             : QVCloudReply::read(body, readers));
         reply->log = std::move(log);
         return std::shared_ptr<const void>(std::move(reply));
     });

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/src/core/Object.h"
@@ -36,7 +38,7 @@ public:
     /// list of 10,000 friends takes about 1.6 MB. The HTTP worker reads a reply, so that its size costs the main thread
     /// nothing but what the call's callback does with it.
     static constexpr std::size_t kMaxReplyBytes = 4 * 1024 * 1024;
-    /// Bytes. A reply to the exchange rates holds a number, which its handler reads on the main thread.
+    /// Bytes. A reply to the exchange rates holds a number.
     static constexpr std::size_t kMaxRatesReplyBytes = 16 * 1024;
 
     enum QVCloudConnectorArch { kCloudArchDev, kCloudArchPreprod, kCloudArchProd };
@@ -86,9 +88,28 @@ public:
     void checkForNIDChange(engine::Dictionary* identity);
     void sendRemoteNotificationToken(engine::String* token);
 
+    /// What the main thread needs of a reply to `getHistory`, read on the worker.
+    struct History {
+        int appId = 0;
+        /// The copy that the service holds.
+        int uniqueId = 0;
+        int version = 0;
+        /// The copies that devices sent, each as its unique id and version, in the reply's order.
+        std::vector<std::pair<int, int>> copies;
+    };
+
     // Each of these builds a call and queues nothing. The reply goes to the callback of the same name.
     QVCloudCall getConfig();
+    /// A call whose reply nobody reads.
     QVCloudCall getFriends(const std::string& accessToken, const std::string& fields);
+    /// A call whose reply `read` turns on the HTTP worker into what `take` receives on the main thread, since the list
+    /// may be long and only its reader knows what is kept of each friend.
+    template <class Result>
+    QVCloudCall getFriends(const std::string& accessToken, const std::string& fields,
+                           Result (*read)(const compact::Value& reply), std::function<void(Result& result)> take) {
+        return QVCloudCall::reading<Result>(kGetFriendsMethod, friendsParams(accessToken, fields), read,
+                                            std::move(take));
+    }
     QVCloudCall setNotificationToken(const std::string& token);
     QVCloudCall setAction(const std::string& type, const std::string& data);
     QVCloudCall setInbox(const std::string& zpid, const std::string& data);
@@ -107,9 +128,8 @@ public:
     QVCloudCall batch(const std::string& text);
     QVCloudCall resolveConflict();
 
-    // Each of these receives the whole reply as compact JSON.
+    // Each of these receives the whole reply, as compact JSON written on the worker unless it says otherwise.
     virtual void getConfigCallback(const std::string&) {}
-    virtual void getFriendsCallback(const std::string&) {}
     virtual void setNotificationTokenCallback(const std::string&) {}
     virtual void setActionCallback(const std::string&) {}
     virtual void setInboxCallback(const std::string&) {}
@@ -120,9 +140,12 @@ public:
     virtual void setCRMCallback(const std::string&) {}
     virtual void setInsightCallback(const std::string&) {}
     virtual void resetVersionCallback(const std::string&) {}
-    virtual void getAppleRatesCallback(const std::string&) {}
-    virtual void getEuroRatesCallback(const std::string&) {}
-    virtual void getHistoryCallback(const std::string& reply);
+    /// The reply as the worker read it.
+    virtual void getAppleRatesCallback(const Json::Value&) {}
+    /// The reply as the worker read it.
+    virtual void getEuroRatesCallback(const Json::Value&) {}
+    /// Logs the history.
+    virtual void getHistoryCallback(const History& history);
 
     // The synchronisation of the save, which `QVCloudSynchronization` rules.
     /// Asks the service how the two copies compare, then pulls, pushes or lets the player choose. Does nothing while
@@ -152,9 +175,16 @@ public:
     }
 
 private:
+    static constexpr const char* kGetFriendsMethod = "getFriends";
+
     using ReplyHandler = void (QVCloudConnector::*)(const std::string&);
+    using TreeHandler = void (QVCloudConnector::*)(const Json::Value&);
 
     QVCloudCall makeCall(const char* method, Json::Value params, ReplyHandler handler);
+    /// A call whose reply the worker turns into a tree, for a reply whose bound keeps the tree small.
+    QVCloudCall makeCall(const char* method, Json::Value params, TreeHandler handler);
+    static Json::Value friendsParams(const std::string& accessToken, const std::string& fields);
+    static History readHistory(const compact::Value& reply);
     std::string makeURL(const char* endpoint) const;
 
     void update(float dt);

@@ -26,13 +26,21 @@ QVCloudCall QVCloudConnector::makeCall(const char* method, Json::Value params, R
     return {method, std::move(json::makeObject(params)), std::bind_front(handler, this)};
 }
 
+QVCloudCall QVCloudConnector::makeCall(const char* method, Json::Value params, TreeHandler handler) {
+    return QVCloudCall::reading<Json::Value>(method, std::move(json::makeObject(params)), &compact::toJson,
+                                             std::bind_front(handler, this));
+}
+
+Json::Value QVCloudConnector::friendsParams(const std::string& accessToken, const std::string& fields) {
+    return objectOf({{"accessToken", accessToken}, {"fields", fields}});
+}
+
 QVCloudCall QVCloudConnector::getConfig() {
     return makeCall("getConfig", {}, &QVCloudConnector::getConfigCallback);
 }
 
 QVCloudCall QVCloudConnector::getFriends(const std::string& accessToken, const std::string& fields) {
-    return makeCall("getFriends", objectOf({{"accessToken", accessToken}, {"fields", fields}}),
-                    &QVCloudConnector::getFriendsCallback);
+    return {kGetFriendsMethod, friendsParams(accessToken, fields)};
 }
 
 QVCloudCall QVCloudConnector::setNotificationToken(const std::string& token) {
@@ -99,7 +107,8 @@ QVCloudCall QVCloudConnector::getEuroRates(const std::optional<std::string>& cur
 }
 
 QVCloudCall QVCloudConnector::getHistory() {
-    return makeCall("getHistory", objectOf({{"appid", m_appId}}), &QVCloudConnector::getHistoryCallback);
+    return QVCloudCall::reading<History>("getHistory", objectOf({{"appid", m_appId}}), &QVCloudConnector::readHistory,
+                                         [this](const History& history) { getHistoryCallback(history); });
 }
 
 QVCloudCall QVCloudConnector::batch(const std::string& text) {
@@ -110,18 +119,26 @@ QVCloudCall QVCloudConnector::resolveConflict() {
     return makeCall("resolveConflict", {}, &QVCloudConnector::resolveConflictCallback);
 }
 
-void QVCloudConnector::getHistoryCallback(const std::string& text) {
-    const Json::Value reply = json::parse(text).value_or(Json::nullValue);
-    const Json::Value& results = json::object(reply, "results");
-    const auto number = [](const Json::Value& parent, const char* key) {
-        return json::get<int>(parent, key).value_or(0);
+QVCloudConnector::History QVCloudConnector::readHistory(const compact::Value& reply) {
+    const compact::Value* results = compact::object(&reply, "results");
+    const auto number = [](const compact::Value* parent, const char* key) {
+        return compact::getInt(parent, key).value_or(0);
     };
-
-    log("============ CLOUD HISTORY ===============");
-    log("appid: %i\nUIs: %i\nVs: %i", number(results, "appid"), number(results, "UIs"), number(results, "Vs"));
-    for (const Json::Value& entry : json::array(results, "history")) {
-        log("\tUIs: %i, Vs: %i", number(entry, "UIl"), number(entry, "Vl"));
+    History history{
+        .appId = number(results, "appid"), .uniqueId = number(results, "UIs"), .version = number(results, "Vs")};
+    if (const compact::Value* copies = compact::array(results, "history")) {
+        history.copies.reserve(copies->Size());
+        for (const compact::Value& copy : copies->GetArray()) {
+            history.copies.emplace_back(number(&copy, "UIl"), number(&copy, "Vl"));
+        }
     }
+    return history;
+}
+
+void QVCloudConnector::getHistoryCallback(const History& history) {
+    log("============ CLOUD HISTORY ===============");
+    log("appid: %i\nUIs: %i\nVs: %i", history.appId, history.uniqueId, history.version);
+    for (const auto& [uniqueId, version] : history.copies) log("\tUIs: %i, Vs: %i", uniqueId, version);
     log("==========================================");
 }
 

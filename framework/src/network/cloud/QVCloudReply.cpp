@@ -33,8 +33,19 @@ QVCloudReply::Answer answerOf(const compact::Value& reply, const QVCloudReader& 
 }  // namespace
 
 QVCloudReply QVCloudReply::read(std::string_view body, const std::vector<QVCloudReader>& readers) {
+    return readTree(compact::parse(body), readers);
+}
+
+QVCloudReply QVCloudReply::read(std::string&& body, const std::vector<QVCloudReader>& readers) {
+    std::optional<rapidjson::Document> reply = compact::parse(body);
+    // The tree holds copies of the texts, so that the body's memory serves what the readers make.
+    std::string().swap(body);
+    return readTree(std::move(reply), readers);
+}
+
+QVCloudReply QVCloudReply::readTree(std::optional<rapidjson::Document> reply,
+                                    const std::vector<QVCloudReader>& readers) {
     QVCloudReply decoded;
-    const std::optional<rapidjson::Document> reply = compact::parse(body);
     decoded.isObject = reply && reply->IsObject();
     if (!decoded.isObject || readers.empty()) return decoded;
 

@@ -28,12 +28,18 @@ struct QVCloudReply {
     /// Reads `body` for a request whose calls have these readers, in order. A batch's reply answers its calls in
     /// turn, and any other object answers the first call.
     static QVCloudReply read(std::string_view body, const std::vector<QVCloudReader>& readers);
+    /// The same, and frees the body once it is parsed, before the readers begin: a long reply then costs its tree and
+    /// what its readers make, not its text as well.
+    static QVCloudReply read(std::string&& body, const std::vector<QVCloudReader>& readers);
 
     bool isObject = false;
     /// In the order of the calls; no more than there are calls, and fewer when the reply answers fewer.
     std::vector<Answer> answers;
     /// The reply as the verbose log shows it, its secrets masked; only when the log was asked for.
     std::optional<std::string> log;
+
+private:
+    static QVCloudReply readTree(std::optional<rapidjson::Document> reply, const std::vector<QVCloudReader>& readers);
 };
 
 }  // namespace qv

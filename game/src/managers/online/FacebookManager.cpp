@@ -6,6 +6,7 @@
 #include <stop_token>
 #include <string_view>
 #include <unordered_set>
+#include <utility>
 
 #include "engine/src/bridge/Bridge.h"
 #include "engine/src/core/Log.h"
@@ -115,37 +116,18 @@ std::optional<FriendRecord> readFriend(const compact::Value& entry) {
                         .distance = std::max(0, compact::getInt(best, "best_score").value_or(0))};
 }
 
-/// The records of a reply, in its order; none when it cannot be read.
-std::optional<Ranking> readRecords(const std::string& reply, const std::stop_token& stop) {
-    const std::optional<rapidjson::Document> root = compact::parse(reply);
-    const compact::Value* results = root ? compact::array(&*root, "results") : nullptr;
-    engine::logDebug("FacebookManager::friendsReceived() getFriend");
-    if (!results) return std::nullopt;
-    Ranking received;
-    received.reserve(results->Size());
-    for (const compact::Value& entry : results->GetArray()) {
-        if (stop.stop_requested()) return std::nullopt;
-        if (auto person = readFriend(entry)) received.push_back(std::move(*person));
-    }
-    return received;
-}
-
 /// `known` and then the reply's people, each person once, at the place of their newest record, ranked as
 /// `UserSorter` does: the known person first in a tie. Linear in the lengths apart from the sort of the reply, for a
 /// reply may list a great many friends. Runs off the main thread.
-std::shared_ptr<const Ranking> rank(const Ranking& known, const std::string& reply, const std::stop_token& stop) {
-    // The reply's tree goes before the rest is built.
-    std::optional<Ranking> received = readRecords(reply, stop);
-    if (!received) return nullptr;
-
+std::shared_ptr<const Ranking> rank(const Ranking& known, Ranking received) {
     Identities everyone;
     std::vector<std::size_t> newest;
-    for (std::size_t index = received->size(); index-- > 0;) {
-        if (everyone.insert(identityOf((*received)[index])).second) newest.push_back(index);
+    for (std::size_t index = received.size(); index-- > 0;) {
+        if (everyone.insert(identityOf(received[index])).second) newest.push_back(index);
     }
     std::ranges::reverse(newest);
     std::ranges::stable_sort(newest, std::greater(),
-                             [&received](std::size_t index) { return (*received)[index].distance; });
+                             [&received](std::size_t index) { return received[index].distance; });
     std::vector<const FriendRecord*> kept;
     kept.reserve(known.size());
     for (const FriendRecord& person : known) {
@@ -157,7 +139,7 @@ std::shared_ptr<const Ranking> rank(const Ranking& known, const std::string& rep
     ranking->reserve(kept.size() + newest.size());
     auto person = kept.begin();
     for (const std::size_t index : newest) {
-        FriendRecord& record = (*received)[index];
+        FriendRecord& record = received[index];
         for (; person != kept.end() && (*person)->distance >= record.distance; ++person) ranking->push_back(**person);
         ranking->push_back(std::move(record));
     }
@@ -165,16 +147,41 @@ std::shared_ptr<const Ranking> rank(const Ranking& known, const std::string& rep
     return ranking;
 }
 
+/// Hands the records to the manager, which merges them.
+void postFriends(std::optional<Ranking>& received) {
+    engine::NotificationCenter::shared().post(PlumeoCloudConnector::kGetFriendsNotification,
+                                              engine::make<ReceivedFriends>(std::move(received)));
+}
+
 }  // namespace
+
+std::optional<Ranking> FacebookManager::readFriends(const compact::Value& reply) {
+    trace("friendsReceived");
+    const compact::Value* results = compact::array(&reply, "results");
+    engine::logDebug("FacebookManager::friendsReceived() getFriend");
+    if (!results) return std::nullopt;
+    Ranking received;
+    received.reserve(results->Size());
+    for (const compact::Value& entry : results->GetArray()) {
+        if (auto person = readFriend(entry)) received.push_back(std::move(*person));
+    }
+    return received;
+}
+
+qv::QVCloudCall FacebookManager::friendsCall(const std::string& accessToken) {
+    return PlumeoCloudConnector::sharedConnector()->getFriends<std::optional<Ranking>>(accessToken, "", &readFriends,
+                                                                                       &postFriends);
+}
 
 FacebookManager::FacebookManager()
     : m_ranking(std::make_shared<const Ranking>()),
       m_readRanking(m_ranking),
-      m_friendsObservation(engine::NotificationCenter::shared().observe(
-          PlumeoCloudConnector::kGetFriendsNotification,
-          [this](engine::Object* reply) {
-              if (const auto* text = dynamic_cast<const engine::String*>(reply)) friendsReceived(*text);
-          })),
+      m_friendsObservation(
+          engine::NotificationCenter::shared().observe(PlumeoCloudConnector::kGetFriendsNotification,
+                                                       [this](engine::Object* received) {
+                                                           if (auto* records = dynamic_cast<ReceivedFriends*>(received))
+                                                               friendsReceived(std::move(records->value));
+                                                       })),
       // A login succeeds before the network tells who logged in, and the cloud client may hear of the new identity
       // after this manager does: the screen shows it from the next frame.
       m_identityObservation(engine::NotificationCenter::shared().observe(
@@ -245,7 +252,7 @@ void FacebookManager::loadFriends() {
         network().validateToken(kLoadFriends);
     } else {
         PlumeoCloudConnector* cloud = PlumeoCloudConnector::sharedConnector();
-        cloud->sendUnsaved(cloud->getFriends(network().getAccessToken(), ""));
+        cloud->sendUnsaved(friendsCall(network().getAccessToken()));
     }
 }
 
@@ -254,15 +261,12 @@ void FacebookManager::resumeLoadingFriends() {
     if (isSessionOpen() && !network().getAccessToken().empty()) loadFriends();
 }
 
-void FacebookManager::friendsReceived(const engine::String& reply) {
-    trace(__func__);
-    // The main thread neither copies a long reply, nor parses it, nor waits on the worker.
-    m_unreadReplies.emplace_back(&reply);
-    m_reader.run([this, text = &reply.getValue()](const std::stop_token& stop) -> std::function<void()> {
+void FacebookManager::friendsReceived(std::optional<Ranking> received) {
+    // The main thread only moves the records on: the merge, and the freeing of what it leaves, happen on the worker.
+    m_merger.run([this, received = std::move(received)](const std::stop_token&) mutable -> std::function<void()> {
         // A reply that cannot be read leaves the ranking as it was.
-        if (auto ranking = rank(*m_readRanking, *text, stop)) m_readRanking = std::move(ranking);
+        if (received) m_readRanking = rank(*m_readRanking, std::move(*received));
         return [this, ranking = m_readRanking] {
-            m_unreadReplies.pop_front();
             m_ranking = ranking;
             m_shownFriends.assign(ranking->size(), nullptr);
             ScreenManager::getInstance()->refresh();
@@ -272,7 +276,7 @@ void FacebookManager::friendsReceived(const engine::String& reply) {
 }
 
 void FacebookManager::waitForFriends() {
-    m_reader.finish();
+    m_merger.finish();
 }
 
 PlumeoUserData* FacebookManager::getFriendAtIndex(int index) const {

@@ -1,18 +1,16 @@
 #pragma once
 
-#include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/src/core/Ref.h"
 #include "engine/src/core/Subscription.h"
 #include "engine/src/core/Worker.h"
+#include "framework/src/data/CompactJson.h"
+#include "framework/src/network/cloud/QVCloudCall.h"
 #include "game/src/data/social/PlumeoUserData.h"
-
-namespace engine {
-class String;
-}
 
 namespace plumeo {
 
@@ -37,10 +35,18 @@ struct FriendRecord {
 /// Every friend, each once, the longest distance first.
 using Ranking = std::vector<FriendRecord>;
 
+/// The records of a friends reply, in its order, as they go from the cloud client to the manager; none when the reply
+/// could not be read. The manager takes them.
+struct ReceivedFriends : engine::Object {
+    explicit ReceivedFriends(std::optional<Ranking> records) : value(std::move(records)) {}
+    std::optional<Ranking> value;
+};
+
 /// The social session, the identity it gives and the player's friends. Whenever one changes, the current screen is
-/// refreshed. A friends reply is read, and merged into the ranking, on a worker; the ranking changes on a later frame,
-/// in the order the replies came, and a reply still being read when the manager ends is dropped. A friend's record
-/// becomes an object only when somebody asks for it, so that a list of any length costs the frame nothing.
+/// refreshed. The HTTP worker reads a friends reply into records, and a worker of the manager's merges them into the
+/// ranking; the ranking changes on a later frame, in the order the replies came, and records still being merged when
+/// the manager ends are dropped. A friend's record becomes an object only when somebody asks for it, so that a list
+/// of any length costs the frame nothing.
 class FacebookManager {
 public:
     /// Posted once a friends reply has changed the ranking, after the screen's refresh.
@@ -62,11 +68,13 @@ public:
 
     /// Asks the cloud service for the friends, after a login or a check of the token if need be.
     void loadFriends();
+    /// The call that asks for the friends; its reply reaches the manager that exists when it is read.
+    static qv::QVCloudCall friendsCall(const std::string& accessToken);
     bool hasFriend() const { return !m_ranking->empty(); }
     int getNbFriends() const { return static_cast<int>(m_ranking->size()); }
     /// Null out of range. Lasts until the ranking changes, unless held.
     PlumeoUserData* getFriendAtIndex(int index) const;
-    /// Waits until the replies received so far are read; the next frame ranks them.
+    /// Waits until the replies received so far are merged; the next frame ranks them.
     void waitForFriends();
 
 private:
@@ -75,9 +83,11 @@ private:
     void logoutSuccess();
     void validateTokenCallback();
     void resumeLoadingFriends();
-    void friendsReceived(const engine::String& reply);
+    /// Runs on the HTTP worker: the records of a reply, with their names as a row shows them.
+    static std::optional<Ranking> readFriends(const qv::compact::Value& reply);
+    void friendsReceived(std::optional<Ranking> received);
 
-    /// Every person of every reply once, with their newest distance. The main thread reads it; the reader makes the
+    /// Every person of every reply once, with their newest distance. The main thread reads it; the merger makes the
     /// next one from `m_readRanking`, which only it touches.
     std::shared_ptr<const Ranking> m_ranking;
     std::shared_ptr<const Ranking> m_readRanking;
@@ -86,11 +96,8 @@ private:
     bool m_isFirstConnection = true;
     engine::Subscription m_friendsObservation;
     engine::Subscription m_identityObservation;
-    /// The replies that the reader has yet to finish, oldest first. The main thread holds them, and the reader only
-    /// reads their text, so that a long reply is neither copied nor counted on the reader's thread.
-    std::deque<engine::Ref<const engine::String>> m_unreadReplies;
-    /// Last, so that it stops before the ranking and the replies go.
-    engine::Worker m_reader;
+    /// Last, so that it stops before the ranking goes.
+    engine::Worker m_merger;
 };
 
 }  // namespace plumeo

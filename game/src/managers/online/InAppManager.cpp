@@ -36,8 +36,8 @@ engine::Ref<InAppProduct> createPack(const qv::QVBillingProduct& product) {
     return pack;
 }
 
-void readRate(const std::string& reply, const char* key, float& rate) {
-    if (const auto root = qv::json::parse(reply)) qv::json::read(qv::json::object(*root, "results"), key, rate);
+void readRate(const Json::Value& reply, const char* key, float& rate) {
+    qv::json::read(qv::json::object(reply, "results"), key, rate);
 }
 
 }  // namespace
@@ -47,8 +47,11 @@ InAppManager::InAppManager() {
         m_observations.push_back(observeText(name, std::bind_front(handler, this)));
     };
     observe(qv::QVBillingManager::kProductPurchaseSucceededNotification, &InAppManager::packPurchased);
-    observe(PlumeoCloudConnector::kGetAppleRatesNotifications, &InAppManager::appleRatesReceived);
-    observe(PlumeoCloudConnector::kGetEuroRatesNotifications, &InAppManager::euroRatesReceived);
+    const auto observeRates = [this](const char* name, void (InAppManager::*handler)(const Json::Value&)) {
+        m_observations.push_back(observeReply(name, std::bind_front(handler, this)));
+    };
+    observeRates(PlumeoCloudConnector::kGetAppleRatesNotifications, &InAppManager::appleRatesReceived);
+    observeRates(PlumeoCloudConnector::kGetEuroRatesNotifications, &InAppManager::euroRatesReceived);
     m_observations.push_back(engine::NotificationCenter::shared().observe(
         qv::QVBillingManager::kProductsDidPullNotification, [this](engine::Object* object) {
             if (const auto* products = dynamic_cast<engine::Array*>(object)) packsReceived(*products);
@@ -124,12 +127,12 @@ void InAppManager::getEuroRates() {
     cloud->sendUnsaved(cloud->getEuroRates(mCurrencyCode, ""));
 }
 
-void InAppManager::appleRatesReceived(const std::string& reply) {
+void InAppManager::appleRatesReceived(const Json::Value& reply) {
     readRate(reply, "apple_rate", m_appleRate);
     m_isInitialized = true;
 }
 
-void InAppManager::euroRatesReceived(const std::string& reply) {
+void InAppManager::euroRatesReceived(const Json::Value& reply) {
     readRate(reply, "currency", m_euroRate);
 }
 

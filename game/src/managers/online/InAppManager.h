@@ -1,5 +1,7 @@
 #pragma once
 
+#include <json/value.h>
+
 #include <map>
 #include <string>
 #include <vector>
@@ -41,8 +43,8 @@ private:
     void packPurchased(const std::string& id);
     void getAppleRates();
     void getEuroRates();
-    void appleRatesReceived(const std::string& reply);
-    void euroRatesReceived(const std::string& reply);
+    void appleRatesReceived(const Json::Value& reply);
+    void euroRatesReceived(const Json::Value& reply);
 
     bool m_isInitialized = false;
     float m_appleRate = 0;

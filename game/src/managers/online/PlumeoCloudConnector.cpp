@@ -16,8 +16,8 @@ namespace {
 
 PlumeoCloudConnector* s_connector = nullptr;
 
-void postText(const char* notification, const std::string& text) {
-    engine::NotificationCenter::shared().post(notification, engine::make<engine::String>(text));
+void postReply(const char* notification, const Json::Value& reply) {
+    engine::NotificationCenter::shared().post(notification, engine::make<CloudReply>(reply));
 }
 
 /// Level, coins, diamonds and best distance, as the home screen counts them.
@@ -42,6 +42,14 @@ engine::Subscription observeText(const char* notification, std::function<void(co
         notification, [handler = std::move(handler)](engine::Object* object) {
             if (const auto* text = dynamic_cast<engine::String*>(object)) handler(text->getValue());
         });
+}
+
+engine::Subscription observeReply(const char* notification, std::function<void(const Json::Value&)> handler) {
+    return engine::NotificationCenter::shared().observe(notification,
+                                                        [handler = std::move(handler)](engine::Object* object) {
+                                                            if (const auto* reply = dynamic_cast<CloudReply*>(object))
+                                                                handler(reply->value);
+                                                        });
 }
 
 PlumeoCloudConnector* PlumeoCloudConnector::sharedConnector() {
@@ -71,16 +79,12 @@ void PlumeoCloudConnector::getConfigCallback(const std::string& reply) {
     engine::logDebug("PlumeoCloudConnector::getConfigCallback() > %s", reply.c_str());
 }
 
-void PlumeoCloudConnector::getFriendsCallback(const std::string& reply) {
-    postText(kGetFriendsNotification, reply);
+void PlumeoCloudConnector::getAppleRatesCallback(const Json::Value& reply) {
+    postReply(kGetAppleRatesNotifications, reply);
 }
 
-void PlumeoCloudConnector::getAppleRatesCallback(const std::string& reply) {
-    postText(kGetAppleRatesNotifications, reply);
-}
-
-void PlumeoCloudConnector::getEuroRatesCallback(const std::string& reply) {
-    postText(kGetEuroRatesNotifications, reply);
+void PlumeoCloudConnector::getEuroRatesCallback(const Json::Value& reply) {
+    postReply(kGetEuroRatesNotifications, reply);
 }
 
 }  // namespace plumeo

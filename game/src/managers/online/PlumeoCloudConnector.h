@@ -1,16 +1,24 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 
 #include "framework/src/network/cloud/QVCloudConnector.h"
 
 namespace plumeo {
 
+/// A reply as the worker read it, as a notification lends it.
+struct CloudReply : engine::Object {
+    explicit CloudReply(Json::Value reply) : value(std::move(reply)) {}
+    Json::Value value;
+};
+
 /// The game's one cloud client. It passes the answers to the game's own calls on as notifications.
 class PlumeoCloudConnector : public qv::QVCloudConnector {
 public:
-    /// These three lend the reply as a `String`.
+    /// Lends the records of a friends reply, as `FacebookManager` reads them.
     static constexpr const char* kGetFriendsNotification = "PlumeoCloudConnector::kGetFriendsNotification";
+    /// These two lend the reply as a `CloudReply`.
     static constexpr const char* kGetAppleRatesNotifications = "PlumeoCloudConnector::kGetAppleRatesNotifications";
     static constexpr const char* kGetEuroRatesNotifications = "PlumeoCloudConnector::kGetEuroRatesNotifications";
     /// Has no object.
@@ -25,9 +33,8 @@ public:
     void sendUnsaved(const qv::QVCloudCall& call);
 
     void getConfigCallback(const std::string& reply) override;
-    void getFriendsCallback(const std::string& reply) override;
-    void getAppleRatesCallback(const std::string& reply) override;
-    void getEuroRatesCallback(const std::string& reply) override;
+    void getAppleRatesCallback(const Json::Value& reply) override;
+    void getEuroRatesCallback(const Json::Value& reply) override;
 
 private:
     PlumeoCloudConnector();
@@ -35,5 +42,7 @@ private:
 
 /// Hands `handler` the text of each notification of that name that carries a `String`.
 engine::Subscription observeText(const char* notification, std::function<void(const std::string&)> handler);
+/// Hands `handler` the reply of each notification of that name that carries a `CloudReply`.
+engine::Subscription observeReply(const char* notification, std::function<void(const Json::Value&)> handler);
 
 }  // namespace plumeo
