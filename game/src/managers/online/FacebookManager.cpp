@@ -82,8 +82,7 @@ Identity identityOf(const FriendRecord& person) {
 }
 
 void logGameData(const compact::Value& gameData) {
-    if (const auto parsed = json::parse(compact::write(gameData)))
-        engine::logDebug("%s", json::styled(*parsed).c_str());
+    engine::logDebug("%s", json::styled(compact::toJson(gameData)).c_str());
 }
 
 /// A name as a row shows it: one line, and no longer than a row can show. A peer may send a name of megabytes, or one
