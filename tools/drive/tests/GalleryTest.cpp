@@ -4,7 +4,10 @@
 
 #include <csignal>
 #include <filesystem>
+#include <initializer_list>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/src/scene/Stage.h"
 #include "engine/src/window/Window.h"
@@ -101,32 +104,54 @@ TEST_F(GalleryTest, AShotShowsTheLayoutUprightScrolledAndClipped) {
     EXPECT_GT(colorAt(5, 5).r, colorAt(5, 550).r + 80);
 }
 
-/// An X server of the test's own, named by DISPLAY while it lives.
-class VirtualDisplay {
+/// A program that a test starts, ended when this goes.
+class ChildProcess {
 public:
-    VirtualDisplay() {
-        int ends[2];
-        if (pipe(ends) != 0) throw std::runtime_error("no pipe");
-        const std::string writeEnd = std::to_string(ends[1]);
-        const char* command[] = {"Xvfb", "-displayfd",  writeEnd.c_str(), "-screen",
-                                 "0",    "1280x800x24", "-noreset",       nullptr};
-        const int error = posix_spawnp(&m_process, command[0], nullptr, nullptr, const_cast<char**>(command), environ);
-        close(ends[1]);
-        // The server writes its number once it is ready.
-        std::string name = ":";
-        for (char digit; read(ends[0], &digit, 1) == 1 && digit != '\n';) name += digit;
-        close(ends[0]);
-        if (error != 0 || name == ":") throw std::runtime_error("cannot start Xvfb");
-        setenv("DISPLAY", name.c_str(), 1);
-        unsetenv("SDL_VIDEODRIVER");
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+
+protected:
+    /// Throws when the program cannot start.
+    explicit ChildProcess(std::initializer_list<const char*> command) {
+        std::vector<char*> arguments;
+        for (const char* argument : command) arguments.push_back(const_cast<char*>(argument));
+        arguments.push_back(nullptr);
+        if (posix_spawnp(&m_process, arguments[0], nullptr, nullptr, arguments.data(), environ) != 0) {
+            throw std::runtime_error(std::string("cannot start ") + arguments[0]);
+        }
     }
-    ~VirtualDisplay() {
+    ~ChildProcess() {
         kill(m_process, SIGTERM);
         waitpid(m_process, nullptr, 0);
     }
 
 private:
     pid_t m_process = 0;
+};
+
+/// The two ends of a pipe.
+struct Pipe {
+    Pipe() {
+        if (pipe(ends) != 0) throw std::runtime_error("no pipe");
+    }
+    int ends[2] = {-1, -1};
+};
+
+/// An X server of the test's own, named by DISPLAY while it lives.
+class VirtualDisplay : Pipe, ChildProcess {
+public:
+    VirtualDisplay()
+        : ChildProcess(
+              {"Xvfb", "-displayfd", std::to_string(ends[1]).c_str(), "-screen", "0", "1280x800x24", "-noreset"}) {
+        close(ends[1]);
+        // The server writes its number once it is ready.
+        std::string name = ":";
+        for (char digit; read(ends[0], &digit, 1) == 1 && digit != '\n';) name += digit;
+        close(ends[0]);
+        if (name == ":") throw std::runtime_error("cannot start Xvfb");
+        setenv("DISPLAY", name.c_str(), 1);
+        unsetenv("SDL_VIDEODRIVER");
+    }
 };
 
 TEST_F(GalleryTest, ARealMouseReachesTheViewOfAResizedWindow) {
@@ -156,28 +181,20 @@ TEST_F(GalleryTest, ARealMouseReachesTheViewOfAResizedWindow) {
 }
 
 /// A window manager on the display that DISPLAY names, which frames the windows, while it lives.
-class WindowManager {
+class WindowManager : ChildProcess {
 public:
-    explicit WindowManager(const std::filesystem::path& folder) {
-        const std::string ready = (folder / "managing").string();
-        const std::string startup = "touch '" + ready + "'";
-        const char* command[] = {"openbox", "--startup", startup.c_str(), nullptr};
-        if (posix_spawnp(&m_process, command[0], nullptr, nullptr, const_cast<char**>(command), environ) != 0) {
-            throw std::runtime_error("cannot start openbox");
-        }
+    explicit WindowManager(const std::filesystem::path& folder)
+        : ChildProcess({"openbox", "--startup", ("touch '" + readyFile(folder).string() + "'").c_str()}) {
         // Seconds of real time; a readiness wait, not a measure.
         constexpr int kLongestStart = 60;
-        for (int tenths = 0; !std::filesystem::exists(ready) && tenths < kLongestStart * 10; ++tenths) {
+        for (int tenths = 0; !std::filesystem::exists(readyFile(folder)) && tenths < kLongestStart * 10; ++tenths) {
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
     }
-    ~WindowManager() {
-        kill(m_process, SIGTERM);
-        waitpid(m_process, nullptr, 0);
-    }
 
 private:
-    pid_t m_process = 0;
+    /// What the window manager makes once it manages the display.
+    static std::filesystem::path readyFile(const std::filesystem::path& folder) { return folder / "managing"; }
 };
 
 TEST_F(GalleryTest, AWindowLargerThanTheDesktopOpensWholeWithinIt) {
