@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <span>
+#include <stop_token>
 #include <string_view>
 #include <vector>
 
@@ -16,7 +17,7 @@ public:
     /// Pixels. A file that claims a longer side is refused before it is decoded.
     static constexpr int kMaxSide = 8192;
     /// Of a JPEG. Each scan of a progressive file costs a pass over the whole picture, so that a small file of many
-    /// would hold the decoder for minutes; encoders write about ten.
+    /// would hold the decoder for minutes; encoders write about ten. The decoder counts them as it reads them.
     static constexpr uint32_t kMaxScans = 100;
 
     enum class Encoding { Png, Jpeg };
@@ -24,9 +25,12 @@ public:
     Picture() = default;
     Picture(int width, int height, ColorA fill = {0, 0, 0, 0});
 
-    /// Decodes PNG, JPEG or TIFF, told apart by the first bytes. Anything else, damaged bytes, a file that claims a
-    /// side longer than `maxSide` pixels, or a JPEG of more than `kMaxScans` scans, gives nothing.
-    static std::optional<Picture> decode(std::string_view bytes, int maxSide = kMaxSide);
+    /// Decodes PNG, JPEG or TIFF, told apart by the first bytes. Anything else, damaged or cut bytes, a file that
+    /// claims a side longer than `maxSide` pixels, or a JPEG of more than `kMaxScans` scans, gives nothing, as does a
+    /// `stop` requested during the decoding. The work is a few passes over the pixels and one over the bytes: a PNG's
+    /// compressed data is read no further than its last row, whatever runs on after it.
+    static std::optional<Picture> decode(std::string_view bytes, int maxSide = kMaxSide,
+                                         const std::stop_token& stop = {});
     /// Reads and decodes a file, found as `Files::find` finds it.
     static std::optional<Picture> load(const std::filesystem::path& path);
     /// The bytes of a file; nothing for an empty picture.

@@ -4,6 +4,7 @@
 #include "engine/src/render/Picture.h"
 #include "engine/tests/support/EngineTest.h"
 #include "engine/tests/support/ProgressiveJpeg.h"
+#include "engine/tests/support/RunOnPng.h"
 
 namespace engine {
 namespace {
@@ -62,13 +63,42 @@ TEST_F(PictureTest, ACallerMayRefuseSmallerPicturesBeforeTheyAreDecoded) {
     }
 }
 
-TEST_F(PictureTest, AJpegOfMoreScansThanAnEncoderWritesIsRefusedUndecoded) {
+TEST_F(PictureTest, AJpegOfMoreScansThanAnEncoderWritesIsRefusedWhateverStandsBeforeThem) {
     // Two scans come before the refinements.
-    const auto within = Picture::decode(makeProgressiveJpeg(40, Picture::kMaxScans - 2));
-    ASSERT_TRUE(within);
-    EXPECT_EQ(within->getSize(), (Size{40, 40}));
-    EXPECT_EQ(within->at(39, 39), (ColorA{128, 128, 128, 255}));
-    EXPECT_FALSE(Picture::decode(makeProgressiveJpeg(40, Picture::kMaxScans - 1)));
+    for (const auto& form : {+[](std::string jpeg) { return jpeg; }, +hideScans}) {
+        const auto within = Picture::decode(form(makeProgressiveJpeg(40, Picture::kMaxScans - 2)));
+        ASSERT_TRUE(within);
+        EXPECT_EQ(within->getSize(), (Size{40, 40}));
+        EXPECT_EQ(within->at(39, 39), (ColorA{128, 128, 128, 255}));
+        EXPECT_FALSE(Picture::decode(form(makeProgressiveJpeg(40, Picture::kMaxScans - 1))));
+    }
+}
+
+TEST_F(PictureTest, ADecodingThatIsAskedToStopGivesNothing) {
+    std::stop_source stop;
+    stop.request_stop();
+    const Picture picture(16, 16, kOrange);
+    for (const std::string& bytes :
+         {picture.encode(Picture::Encoding::Png).value(), picture.encode(Picture::Encoding::Jpeg).value()}) {
+        EXPECT_TRUE(Picture::decode(bytes)) << bytes.substr(0, 4);
+        EXPECT_FALSE(Picture::decode(bytes, Picture::kMaxSide, stop.get_token())) << bytes.substr(0, 4);
+    }
+}
+
+TEST_F(PictureTest, AJpegWhoseBytesEndBeforeItsPixelsIsDamaged) {
+    Picture noise(64, 64);
+    for (int i = 0; auto& pixel : noise.getPixels()) pixel = {static_cast<uint8_t>(i++ * 37), 90, 200, 255};
+    const std::string jpeg = noise.encode(Picture::Encoding::Jpeg).value();
+    EXPECT_EQ(Picture::decode(jpeg).value().getSize(), noise.getSize());
+    for (const std::size_t length : {std::size_t{140}, jpeg.size() / 2, jpeg.size() - 2}) {
+        EXPECT_FALSE(Picture::decode(jpeg.substr(0, length))) << length;
+    }
+}
+
+TEST_F(PictureTest, APngDecodesToItsPixelsHoweverLongItsStreamRunsOn) {
+    const Picture picture = Picture::decode(makeRunOnPng(24, 64 * 1024)).value();
+    EXPECT_EQ(picture.getSize(), (Size{24, 24}));
+    EXPECT_EQ(picture.at(23, 23), (ColorA{128, 128, 128, 255}));
 }
 
 TEST_F(PictureTest, AFileCutAnywhereGivesItsTrueSizeOrNothing) {

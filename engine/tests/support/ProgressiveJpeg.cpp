@@ -3,6 +3,7 @@
 #include <bit>
 #include <cstdint>
 #include <initializer_list>
+#include <string_view>
 
 namespace engine {
 
@@ -77,6 +78,16 @@ std::string makeProgressiveJpeg(int side, int refinementScans) {
     bytes += scan(1, 63, 0x01, runData);
     for (int index = 0; index < refinementScans; ++index) bytes += scan(1, 63, 0x10, runData);
     return bytes + "\xff\xd9";
+}
+
+std::string hideScans(std::string jpeg) {
+    constexpr std::string_view kScanMarker = "\xff\xda";
+    const std::size_t first = jpeg.find(kScanMarker);
+    if (first == std::string::npos) return jpeg;
+    jpeg.insert(first, 1, '\0');
+    const std::size_t second = jpeg.find(kScanMarker, first + 1 + kScanMarker.size());
+    if (second != std::string::npos) jpeg.insert(second, "\xff\x01");
+    return jpeg;
 }
 
 }  // namespace engine

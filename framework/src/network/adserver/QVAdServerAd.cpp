@@ -6,6 +6,7 @@
 #include "framework/src/network/adserver/QVAdServerForms.h"
 #include "framework/src/network/adserver/QVAdServerSlot.h"
 #include "framework/src/network/client/QVHTTPClient.h"
+#include "framework/src/network/client/QVPictureCache.h"
 #include "framework/src/platform/QVNetworkManager.h"
 
 namespace qv {
@@ -19,22 +20,14 @@ constexpr int kMaxPictureSide = 2048;
 constexpr std::size_t kMaxReportReplyBytes = 64 * 1024;
 
 void sendGet(const std::string& url, std::size_t maxResponseSize = kMaxReportReplyBytes,
-             engine::Object* target = nullptr, QVHTTPRequest::Selector selector = {},
-             QVHTTPRequest::Decoder decoder = {}) {
+             engine::Object* target = nullptr, QVHTTPRequest::Selector selector = {}) {
     const auto request = engine::makeRef<QVHTTPRequest>();
     request->setRequestType(QVHTTPRequest::kHttpGet);
     request->setUrl(url);
     request->setMaxResponseSize(maxResponseSize);
     request->setSideTransfer(true);
     request->setResponseCallback(target, std::move(selector));
-    request->setDecoder(std::move(decoder));
     QVHTTPClient::getInstance()->send(request);
-}
-
-/// On the client's worker, so that the frame only uploads the pixels; null for no picture.
-std::shared_ptr<const void> decodePicture(const std::string& body) {
-    auto picture = engine::Picture::decode(body, kMaxPictureSide);
-    return picture ? std::make_shared<const engine::Picture>(std::move(*picture)) : nullptr;
 }
 
 }  // namespace
@@ -50,8 +43,7 @@ bool QVAdServerAd::initWithJSON(const Json::Value& description) {
     m_description = QVAdServerDescription(description);
     doPixel();
     if (m_description.image) {
-        sendGet(*m_description.image, kMaxPictureBytes, this, std::bind_front(&QVAdServerAd::requestFinished, this),
-                decodePicture);
+        sendGet(*m_description.image, kMaxPictureBytes, this, std::bind_front(&QVAdServerAd::requestFinished, this));
     } else {
         m_isValid = false;
     }
@@ -59,8 +51,15 @@ bool QVAdServerAd::initWithJSON(const Json::Value& description) {
 }
 
 void QVAdServerAd::requestFinished(QVHTTPResponse* response) {
-    const auto* picture = static_cast<const engine::Picture*>(response->getDecodedData().get());
-    engine::Texture* texture = picture ? engine::Texture::create(*picture) : nullptr;
+    // Off the HTTP worker, so that no picture holds the transfers behind it, and off the frame, which then only
+    // uploads the pixels.
+    QVPictureCache::shared().decode(
+        std::move(response->getResponseData()), kMaxPictureSide,
+        [self = engine::Ref(this)](const engine::Picture& picture) { self->pictureDecoded(picture); });
+}
+
+void QVAdServerAd::pictureDecoded(const engine::Picture& picture) {
+    engine::Texture* texture = picture.isEmpty() ? nullptr : engine::Texture::create(picture);
     if (texture && showPicture(texture)) {
         m_isCached = true;
     } else {

@@ -7,6 +7,7 @@
 
 namespace engine {
 class MenuItem;
+class Picture;
 class Texture;
 }  // namespace engine
 
@@ -22,7 +23,8 @@ public:
 
     /// Reports the impression and asks for the picture.
     virtual bool initWithJSON(const Json::Value& description);
-    /// Takes the picture's response, after which the ad is either ready or invalid.
+    /// Takes the picture's response, after which the ad is either ready or invalid, once the picture has decoded on
+    /// a later frame.
     void requestFinished(QVHTTPResponse* response);
     /// Reports the click and opens the advertised address.
     virtual void onClick();
@@ -57,6 +59,8 @@ protected:
     static engine::MenuItem* addButton(Node* parent, engine::Rect area, std::string name, std::function<void()> action);
 
 private:
+    void pictureDecoded(const engine::Picture& picture);
+
     bool m_isCached = false;
     bool m_displayed = false;
     bool m_isValid = true;

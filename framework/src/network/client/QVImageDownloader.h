@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <string_view>
 
@@ -46,12 +47,13 @@ public:
     /// millisecond or two.
     static constexpr int kMaxSide = 512;
 
-    /// The picture in `bytes`, or nothing when they are damaged or beyond the bounds above. These two may run on any
-    /// thread.
-    static std::optional<engine::Picture> decode(std::string_view bytes);
+    /// The picture in `bytes`, or nothing when they are damaged or beyond the bounds above, or when `stop` is
+    /// requested meanwhile. These two may run on any thread.
+    static std::optional<engine::Picture> decode(std::string_view bytes, const std::stop_token& stop = {});
     /// The picture that a download stored at `path`, or nothing. A file there that holds none is removed, so that the
-    /// next download can store a sound one in its place.
-    static std::optional<engine::Picture> readStored(const std::filesystem::path& path);
+    /// next download can store a sound one in its place; one whose decoding was stopped is left.
+    static std::optional<engine::Picture> readStored(const std::filesystem::path& path,
+                                                     const std::stop_token& stop = {});
 
     /// `delegate` may be null. Nothing is stored under a `fileName` that `isSafeFileName` refuses. With
     /// `QVPictureCache::Need::WhileHeld`, the face is for a row that holds it: once no row does, what is left to do

@@ -84,13 +84,13 @@ QVPictureCache::QVPictureCache()
 void QVPictureCache::read(const std::string& fileName, Done done, Need need) {
     const std::filesystem::path folder = engine::Files::shared().getWritableFolder();
     submit(
-        [folder, fileName, need, holders = m_holders](Index& index) {
+        [folder, fileName, need, holders = m_holders](Index& index, const std::stop_token& stop) {
             if (!isSafeFileName(fileName) || (need == Need::WhileHeld && !holders->holds(fileName))) {
                 return engine::Picture();
             }
             index.open(folder);
             const std::filesystem::path path = folder / fileName;
-            auto picture = QVImageDownloader::readStored(path);
+            auto picture = QVImageDownloader::readStored(path, stop);
             if (!picture) {
                 index.forget(fileName);
                 return engine::Picture();
@@ -105,9 +105,9 @@ void QVPictureCache::take(std::string bytes, const std::string& fileName, bool i
     const std::filesystem::path folder = engine::Files::shared().getWritableFolder();
     submit(
         [folder, fileName, isToStore, need, bytes = std::move(bytes), holders = m_holders, maxPictures = m_maxPictures,
-         maxBytes = m_maxBytes](Index& index) {
+         maxBytes = m_maxBytes](Index& index, const std::stop_token& stop) {
             if (need == Need::WhileHeld && !holders->holds(fileName)) return engine::Picture();
-            auto picture = QVImageDownloader::decode(bytes);
+            auto picture = QVImageDownloader::decode(bytes, stop);
             if (!picture) return engine::Picture();
             if (isToStore && isSafeFileName(fileName)) {
                 const std::filesystem::path path = folder / fileName;
@@ -118,6 +118,14 @@ void QVPictureCache::take(std::string bytes, const std::string& fileName, bool i
                 index.trim(*holders, maxPictures, maxBytes);
             }
             return std::move(*picture);
+        },
+        std::move(done));
+}
+
+void QVPictureCache::decode(std::string bytes, int maxSide, Done done) {
+    submit(
+        [bytes = std::move(bytes), maxSide](Index&, const std::stop_token& stop) {
+            return engine::Picture::decode(bytes, maxSide, stop).value_or(engine::Picture());
         },
         std::move(done));
 }
@@ -139,8 +147,8 @@ void QVPictureCache::finish() {
 void QVPictureCache::submit(Work work, Done done) {
     const std::uint64_t job = ++m_lastJob;
     m_waiting.emplace(job, std::move(done));
-    m_worker->run([this, job, work = std::move(work)](const std::stop_token&) -> std::function<void()> {
-        engine::Picture picture = work(m_index);
+    m_worker->run([this, job, work = std::move(work)](const std::stop_token& stop) -> std::function<void()> {
+        engine::Picture picture = work(m_index, stop);
         return [this, job, picture = std::move(picture)] { answer(job, picture); };
     });
 }

@@ -16,9 +16,10 @@
 namespace qv {
 
 /// The friends' faces that downloads leave in the writable folder, as files named `kFilePrefix`, an id and ".jpg".
-/// Every read, decode and write of one happens on a worker of the cache's own, and its answer reaches the main thread
-/// on a later frame, which then only uploads the pixels. The cache keeps at most `kMaxPictures` faces and `kMaxBytes`:
-/// past either, the faces used longest ago go first, except those that a shown row holds.
+/// Every read, decode and write of one happens on a worker of the cache's own, as does the decoding of any other
+/// downloaded picture, and its answer reaches the main thread on a later frame, which then only uploads the pixels. The
+/// cache keeps at most `kMaxPictures` faces and `kMaxBytes`: past either, the faces used longest ago go first, except
+/// those that a shown row holds.
 class QVPictureCache {
 public:
     static constexpr const char* kFilePrefix = "fb-";
@@ -69,6 +70,8 @@ public:
     void read(const std::string& fileName, Done done, Need need = Need::Always);
     /// Decodes downloaded `bytes` and, when `isToStore` and no file is there yet, stores them as `fileName`.
     void take(std::string bytes, const std::string& fileName, bool isToStore, Done done, Need need = Need::Always);
+    /// Decodes the `bytes` of a picture that is no face, such as an ad's, within `maxSide` pixels, and stores nothing.
+    void decode(std::string bytes, int maxSide, Done done);
     Hold hold(const std::string& fileName);
     /// Whether a row holds the face of `fileName`.
     bool isHeld(const std::string& fileName) const { return m_holders->holds(fileName); }
@@ -99,7 +102,8 @@ private:
         void trim(Holders& holders, std::size_t maxPictures, std::uintmax_t maxBytes);
     };
 
-    using Work = std::function<engine::Picture(Index&)>;
+    /// Gives up, with an empty picture, once its token asks it to stop.
+    using Work = std::function<engine::Picture(Index&, const std::stop_token&)>;
     void submit(Work work, Done done);
     void answer(std::uint64_t job, const engine::Picture& picture);
 
