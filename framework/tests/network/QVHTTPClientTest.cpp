@@ -369,6 +369,30 @@ TEST_F(HTTPClient, TheCookieJarKeepsAHostsNewestCookiesWithinItsBounds) {
     EXPECT_THAT(m_server.getRequests().back().headers.at("Cookie"), HasSubstr("session=renewed"));
 }
 
+TEST_F(HTTPClient, OnlyACookiesValueMayBeEmpty) {
+    const std::string jar = QVHTTPClient::getInstance()->getCookiesFilePath();
+    const std::string kept = "127.0.0.1\tFALSE\t/\tFALSE\t0\tplain\tv\n127.0.0.1\tFALSE\t/\tFALSE\t0\tblank\t\n";
+    // libcurl reads adjacent tabs as one, so that each of these would come back from it as another cookie.
+    ASSERT_TRUE(engine::writeFileAtomically(jar, "# Netscape HTTP Cookie File\n.\tS\t/\tF\t0\t\ts\n" + kept +
+                                                     "\tFALSE\t/\tFALSE\t0\tnowhere\tv\n"
+                                                     "127.0.0.1\tFALSE\t\tFALSE\t0\tpathless\tv\n"));
+    for (const char* cookie : {"=nameless", "fresh=1"}) {
+        const auto request = makeRequest("/cookie");
+        request->setHeaders({std::string("X-Cookie: ") + cookie});
+        fetch(request);
+    }
+    // Read back by a new worker, as at the next start.
+    QVHTTPClient::destroyInstance();
+    fetch(makeRequest("/echo"));
+    engine::FileWriter::shared().finish();
+
+    EXPECT_EQ(engine::readFile(jar).value_or(""),
+              "# Netscape HTTP Cookie File\n" + kept + "127.0.0.1\tFALSE\t/\tFALSE\t0\tfresh\t1\n");
+    const std::string sent = m_server.getRequests().back().headers.at("Cookie");
+    for (const char* cookie : {"plain=v", "blank=", "fresh=1"}) EXPECT_THAT(sent, HasSubstr(cookie));
+    EXPECT_THAT(sent, Not(HasSubstr("nameless")));
+}
+
 TEST_F(HTTPClient, ACookieExpiresByTheGamesClock) {
     constexpr double kDay = 24 * 3600;
     const double now = engine::wallTime();

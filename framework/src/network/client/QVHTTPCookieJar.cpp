@@ -45,9 +45,13 @@ std::vector<std::string_view> fieldsOf(std::string_view line) {
     }
 }
 
+/// A line of the seven fields, of which only the value may be empty: libcurl reads adjacent tabs as one, so that a
+/// line with another empty field would come back from it shifted, as another cookie.
 bool isCookie(std::string_view line) {
-    return !line.empty() && (!line.starts_with('#') || line.starts_with(kHttpOnlyPrefix)) &&
-           fieldsOf(line).size() == kFieldCount;
+    if (line.empty() || (line.starts_with('#') && !line.starts_with(kHttpOnlyPrefix))) return false;
+    const std::vector<std::string_view> fields = fieldsOf(line);
+    return fields.size() == kFieldCount &&
+           std::ranges::none_of(fields.begin(), fields.end() - 1, &std::string_view::empty);
 }
 
 /// What tells one cookie from another.
