@@ -52,10 +52,12 @@ protected:
     QVCloudUserDataDocument& document() { return *m_connector->getUserDataDocument(); }
 
     /// The next replies to calls, or to logins. Once they run out, a call is acknowledged and a login is granted.
-    void script(std::deque<std::string> calls, std::deque<std::string> logins = {}) {
+    /// The replies to calls have the statuses of `callStatuses` in turn, and then 200.
+    void script(std::deque<std::string> calls, std::deque<std::string> logins = {}, std::deque<int> callStatuses = {}) {
         const std::lock_guard lock(m_mutex);
         m_callReplies = std::move(calls);
         m_loginReplies = std::move(logins);
+        m_callStatuses = std::move(callStatuses);
     }
 
     QVCloudCall callOf(const std::string& method) {
@@ -104,6 +106,7 @@ protected:
     std::mutex m_mutex;
     std::deque<std::string> m_callReplies;
     std::deque<std::string> m_loginReplies;
+    std::deque<int> m_callStatuses;
     LoopbackServer m_server{[this](const LoopbackServer::Request& request) -> LoopbackServer::Reply {
         const std::lock_guard lock(m_mutex);
         const bool isLogin = request.path.ends_with("auth");
@@ -114,7 +117,10 @@ protected:
         }
         const std::string reply = replies.front();
         replies.pop_front();
-        return {reply};
+        if (isLogin || m_callStatuses.empty()) return {reply};
+        const int status = m_callStatuses.front();
+        m_callStatuses.pop_front();
+        return {reply, status};
     }};
     engine::Ref<QVCloudConnector> m_connector;
     std::vector<std::string> m_answered;
@@ -420,6 +426,19 @@ TEST_F(CloudConnector, EachStepOfTheSynchronisationTakesAReplyAsLongAsWhatItHold
                             "pullData T-test-device", "checkSaveStatus T-test-device", "pullData T-test-device"));
     EXPECT_EQ(document().getUserData()["coins"], 50);
     EXPECT_EQ(document().getCloudUniqueID(), 8);
+}
+
+TEST_F(CloudConnector, AnErrorPageIsAFailedTransferHoweverLongItIs) {
+    constexpr int kUnavailable = 503;
+    const std::string page = "<html><body>Service unavailable</body></html>";
+    const std::string longPage = page + std::string(20 * 1024, ' ');
+    ASSERT_GT(longPage.size(), QVCloudSynchronization::kMaxStepReplyBytes);
+    script({longPage, page, longPage}, {}, {kUnavailable, kUnavailable, kUnavailable});
+    m_connector->synchronize();
+    drain();
+    EXPECT_THAT(traffic(),
+                ElementsAre("login test-device", "checkSaveStatus T-test-device", "checkSaveStatus T-test-device",
+                            "checkSaveStatus T-test-device", "checkSaveStatus T-test-device"));
 }
 
 TEST_F(CloudConnector, AnExchangeRateTakesAReplyAsLongAsANumber) {

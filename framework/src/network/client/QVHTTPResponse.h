@@ -24,7 +24,8 @@ public:
     void setSucceed(bool isSucceed) { m_isSucceed = isSucceed; }
     int getResponseCode() const { return m_code; }
     void setResponseCode(int code) { m_code = code; }
-    /// Whether the body passed the request's limit, which it would pass again if asked for once more.
+    /// Whether the body of a reply of status 200 passed the request's limit, which it would pass again if asked for
+    /// once more. A reply of another status past the limit is a failed transfer like any other, without its body.
     bool isTooLong() const { return m_isTooLong; }
     void setTooLong(bool isTooLong) { m_isTooLong = isTooLong; }
     const std::string& getErrorBuffer() const { return m_error; }

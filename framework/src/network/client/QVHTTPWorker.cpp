@@ -220,15 +220,16 @@ QVHTTPWorker::Result QVHTTPWorker::transfer(const Task& task) {
         code = static_cast<CURLcode>(perform(curl.get()));
         m_cookies->takeBack(curl.get(), hostOf(task.url));
     }
+    long status = 0;
+    curl_easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &status);
     if (sink.isOverLimit || code == CURLE_FILESIZE_EXCEEDED) {
         code = CURLE_FILESIZE_EXCEEDED;
-        result.isTooLong = true;
+        // Only a reply that would have succeeded would be as long again: an error page says nothing of the next one.
+        result.isTooLong = status == kStatusOk;
         std::string().swap(result.body);
         std::snprintf(error, sizeof error, "The response is longer than %zu bytes", task.maxResponseSize);
     }
 
-    long status = 0;
-    curl_easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &status);
     if (status != 0) result.status = static_cast<int>(status);
     result.succeeded = code == CURLE_OK && status == kStatusOk;
     if (code != CURLE_OK) result.error = *error ? error : curl_easy_strerror(code);

@@ -38,7 +38,7 @@ public:
     struct Result {
         std::uint64_t id = 0;  ///< The task's.
         bool succeeded = false;
-        bool isTooLong = false;  ///< The body passed its limit.
+        bool isTooLong = false;  ///< The body of a reply of status 200 passed its limit.
         int status = QVHTTPResponse::kNoStatus;
         std::string body;
         std::string error;
