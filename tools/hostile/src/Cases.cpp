@@ -10,6 +10,7 @@
 #include "engine/src/files/Files.h"
 #include "engine/src/render/Picture.h"
 #include "engine/tests/support/ProgressiveJpeg.h"
+#include "engine/tests/support/RunOnPng.h"
 #include "framework/src/data/Json.h"
 #include "framework/src/data/QVSecureJSONDocument.h"
 #include "framework/src/network/client/QVHTTPClient.h"
@@ -65,6 +66,11 @@ Form withScans(Form form, int scans) {
     return form;
 }
 
+Form withTrick(Form form, FaceTrick trick) {
+    form.faceTrick = trick;
+    return form;
+}
+
 /// Noise faces served to a cache that holds `planted` more, `plantedSide` pixels square.
 Form withNoise(Form form, int planted, int plantedSide) {
     form.isFaceNoise = true;
@@ -85,6 +91,15 @@ constexpr double kFullQuitLimitSeconds = 330;
 constexpr int kFewScans = 1'000;
 constexpr int kManyScans = 10'000;
 constexpr int kMostScans = 174'604;
+/// Bytes of compressed zeros after the pixels of a face whose stream runs on, and pixels of its side.
+constexpr std::size_t kRunOnBytes = 1'900'000;
+constexpr int kRunOnSide = 50;
+/// Bytes that are left of a cut face.
+constexpr std::size_t kCutFaceBytes = 140;
+/// Bytes of an error page, past the bound of a check's reply.
+constexpr std::size_t kErrorPageBytes = 20 * 1024;
+/// Seconds within which a check refused with an error page is sent again: its delay grows by one a failure.
+constexpr double kRetrySeconds = 10;
 /// Seconds over which a slow host sends each face.
 constexpr double kSlowPictureSeconds = 55;
 /// What a side transfer may last beyond its bound, on a busy machine and under the sanitizers.
@@ -214,6 +229,14 @@ std::vector<Case> makeCases() {
          withScans(full(), kManyScans)},
         {"face-scans-most", "the same with 174,604 scans, 2 MiB", Planted::Nothing, withScans(quick(), kMostScans),
          withScans(full(), kMostScans)},
+        {"face-scans-hidden",
+         "the same with a stray byte and an FF 01 marker before the scans, which a walk over the markers misreads",
+         Planted::Nothing, withTrick(withScans(quick(), kMostScans), FaceTrick::HiddenScans),
+         withTrick(withScans(full(), kMostScans), FaceTrick::HiddenScans)},
+        {"face-run-on", "every picture a PNG whose compressed stream runs on with 1.9 MB of zeros", Planted::Nothing,
+         withTrick(quick(), FaceTrick::RunOn), withTrick(full(), FaceTrick::RunOn)},
+        {"face-cut", "every picture a JPEG cut to its first 140 bytes", Planted::Nothing,
+         withTrick(quick(), FaceTrick::Cut), withTrick(full(), FaceTrick::Cut)},
         {"face-noise", "a cache past its bounds; 1,000 new friends in each list, each face 512 pixels of noise",
          Planted::FullFaceCache, withNoise(quick(newFriends), kQuickPlantedFaces, kQuickPlantedSide),
          withNoise(full(newFriends), kFullPlantedFaces, kLargestFace)},
@@ -233,6 +256,8 @@ std::vector<Case> makeCases() {
          recovering({}), full(), Shape::PullMissions},
         {"pull-items", "every check says PULL, of a copy of 4 MiB with 200,000 items", Planted::Nothing, recovering({}),
          full(), Shape::PullItems},
+        {"check-error-page", "the first two checks answered 503 with a page of 20 KB", Planted::Nothing, recovering({}),
+         full({.hostileReplies = kQuickHostileReplies}), Shape::CheckErrorPage},
         {"queue-huge-request", "a queue file holding one request that can never fit it", Planted::HugeRequest, quick(),
          full()},
         {"pull-unknown",
@@ -428,7 +453,7 @@ int countHealedFaces(const std::filesystem::path& folder, const Tally& tally) {
     return healed;
 }
 
-/// A face that costs too much to decode is refused like a damaged one: nothing of it is kept.
+/// A face that costs too much to decode, or that is cut, is refused like a damaged one: nothing of it is kept.
 void judgeCostlyFaces(const Judgement& judgement) {
     const auto& asked = judgement.outcome.tally.pictures;
     for (const auto& [id, requests] : asked) {
@@ -436,6 +461,32 @@ void judgeCostlyFaces(const Judgement& judgement) {
                           "the picture of " + id + " was kept");
     }
     judgement.require(asked.size() >= kShownFaces, std::to_string(asked.size()) + " pictures were asked for");
+}
+
+/// The faces that were asked for and are stored whole.
+int countStoredFaces(const std::filesystem::path& folder, const Tally& tally) {
+    int stored = 0;
+    for (const auto& [id, requests] : tally.pictures) {
+        const auto face = readFace(facePath(folder, id));
+        stored += face && !face->isEmpty();
+    }
+    return stored;
+}
+
+/// A face whose stream runs on is a sound picture, decoded and stored at the cost of its pixels.
+void judgeRunOnFaces(const Judgement& judgement) {
+    const int stored = countStoredFaces(judgement.folder, judgement.outcome.tally);
+    judgement.require(stored >= kShownFaces, std::to_string(stored) + " faces whose stream runs on were stored");
+}
+
+/// A check that an error page refused is sent again, each time within its growing delay.
+void judgeErrorPages(const Judgement& judgement) {
+    const Tally& tally = judgement.outcome.tally;
+    judgement.require(tally.errorPages > 0, "no check was answered with an error page");
+    judgement.require(tally.unretriedErrorPages == 0 && tally.longestRetrySeconds <= kRetrySeconds,
+                      std::to_string(tally.unretriedErrorPages) + " checks refused with an error page were not sent " +
+                          "again, and the longest wait for one was " + std::to_string(tally.longestRetrySeconds) +
+                          " s");
 }
 
 /// The cache is back within its bounds, and keeps the faces that the rows showed.
@@ -562,7 +613,9 @@ void judgeBehaviour(const Judgement& judgement) {
         judgeCookieJar(judgement);
     }
     if (judgement.form.faceSide > 0) judgeLargeFaces(judgement);
-    if (judgement.form.faceScans > 0) judgeCostlyFaces(judgement);
+    if (judgement.form.faceScans > 0 || judgement.form.faceTrick == FaceTrick::Cut) judgeCostlyFaces(judgement);
+    if (judgement.form.faceTrick == FaceTrick::RunOn) judgeRunOnFaces(judgement);
+    if (judgement.which.shape == Shape::CheckErrorPage) judgeErrorPages(judgement);
     if (judgement.which.planted == Planted::FullFaceCache) judgeFaceCache(judgement);
     if (misbehaviour.pictureSeconds > 0) judgeSlowFaces(judgement);
     if (judgement.which.planted == Planted::DamagedFaces) judgeDamagedFaces(judgement);
@@ -590,7 +643,7 @@ void judgeCosts(const Judgement& judgement, const std::optional<Baseline>& basel
 }
 
 /// Whether a short form has seen all that it judges, so that its play may end.
-bool hasSeenEnough(const Case& which, const Misbehaviour& misbehaviour, const Tally& tally,
+bool hasSeenEnough(const Case& which, const Form& form, const Misbehaviour& misbehaviour, const Tally& tally,
                    const std::filesystem::path& folder) {
     // A flood must have gone well past the jar's bound before the jar is judged.
     const bool isFloodOver = misbehaviour.newCookiesPerReply == 0 || tally.cookies > kMostCookies * 3 / 2;
@@ -601,8 +654,11 @@ bool hasSeenEnough(const Case& which, const Misbehaviour& misbehaviour, const Ta
     const bool areFacesAsked =
         (misbehaviour.face.empty() && misbehaviour.pictureSeconds == 0) || tally.pictures.size() >= kShownFaces;
     const bool arePullsSeen = misbehaviour.pulledRecords.isNull() || tally.hostilePulls > 0;
+    const bool areFacesStored = form.faceTrick != FaceTrick::RunOn || countStoredFaces(folder, tally) >= kShownFaces;
+    const bool areErrorPagesRetried =
+        misbehaviour.errorPageBytes == 0 || (tally.errorPages > 0 && tally.unretriedErrorPages == 0);
     return tally.answeredCalls > 0 && isFloodOver && areFriendsListed && areFacesHealed && areFacesAsked &&
-           arePullsSeen;
+           arePullsSeen && areFacesStored && areErrorPagesRetried;
 }
 
 /// The faces that the peer hands out.
@@ -615,6 +671,11 @@ void armFaces(const Case& which, const Form& form, Misbehaviour& misbehaviour) {
         misbehaviour.face = drawFace(form.faceSide);
     } else if (form.faceScans > 0) {
         misbehaviour.face = engine::makeProgressiveJpeg(kLargestFace, form.faceScans);
+        if (form.faceTrick == FaceTrick::HiddenScans) misbehaviour.face = engine::hideScans(misbehaviour.face);
+    } else if (form.faceTrick == FaceTrick::RunOn) {
+        misbehaviour.face = engine::makeRunOnPng(kRunOnSide, kRunOnBytes);
+    } else if (form.faceTrick == FaceTrick::Cut) {
+        misbehaviour.face = drawNoise(kRunOnSide).substr(0, kCutFaceBytes);
     }
 }
 
@@ -653,6 +714,9 @@ Misbehaviour arm(const Case& which, const Form& form) {
             break;
         case Shape::PullItems:
             misbehaviour.pulledRecords["item_data"] = madeUpRecords(200'000, kResultsBytes, 0);
+            break;
+        case Shape::CheckErrorPage:
+            misbehaviour.errorPageBytes = kErrorPageBytes;
             break;
         case Shape::PullUnknown:
             misbehaviour.pulledRecords["mission_data"] =
@@ -729,7 +793,7 @@ Outcome playCase(const std::filesystem::path& program, const Case& which, bool i
         .longestSeconds = form.longestSeconds,
         // A full form plays for as long as it says, to be measured beside the others.
         .hasSeenEnough = isFull ? std::function<bool()>()
-                                : [&] { return hasSeenEnough(which, misbehaviour, peer.getTally(), folder); },
+                                : [&] { return hasSeenEnough(which, form, misbehaviour, peer.getTally(), folder); },
         .quitLimitSeconds = isFull ? kFullQuitLimitSeconds : kQuickQuitSeconds,
         .secrets = {peer.getSecret(), settings.signingSecret},
         .logFolder = work / "logs",

@@ -25,6 +25,15 @@ enum class Shape {
     PullMissions,     ///< A pulled copy of 4 MiB holding 40,000 missions.
     PullItems,        ///< One holding 200,000 items.
     PullUnknown,      ///< A copy within the bound, holding 300 missions and 300 items that the game does not have.
+    CheckErrorPage,   ///< Every check answered 503, with a page of 20 KB.
+};
+
+/// How the faces that the peer serves depart from a sound picture.
+enum class FaceTrick {
+    None,
+    HiddenScans,  ///< The padded progressive JPEG, with a stray byte and an FF 01 marker before its scans.
+    RunOn,        ///< A sound PNG whose compressed stream runs on with 1.9 MB of compressed zeros after its pixels.
+    Cut,          ///< A JPEG cut to its first 140 bytes.
 };
 
 /// One size of a case: the short one that the test suite runs, or the full one that the endurance run measures.
@@ -38,6 +47,7 @@ struct Form {
     int faceScans = 0;
     bool isFaceNoise = false;  ///< The pictures served are noise, `faceSide` pixels square, which no encoder shrinks.
     int plantedFaceSide = 0;   ///< Pixels, of the noise faces planted in the cache.
+    FaceTrick faceTrick = FaceTrick::None;
 };
 
 /// A hostile peer, or a hostile file, and what the game must do against it.

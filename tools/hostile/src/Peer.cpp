@@ -19,6 +19,7 @@ constexpr const char* kLoopback = "127.0.0.1";
 constexpr int kThreads = 4;
 constexpr int kStatusNotFound = 404;
 constexpr int kStatusBadGateway = 502;
+constexpr int kStatusUnavailable = 503;
 /// How often a trickling picture looks whether its client has gone.
 constexpr int kTricklePollMilliseconds = 20;
 /// As long as a token of the development service.
@@ -229,6 +230,11 @@ void Peer::answerCloud(const httplib::Request& request, httplib::Response& respo
     httplib::Params fields;
     httplib::detail::parse_query_text(form, fields);
     const bool isLogin = request.matches[1] == "auth";
+    if (!isLogin && takeErrorPage(form)) {
+        response.status = kStatusUnavailable;
+        return response.set_content("<html><body>" + std::string(m_misbehaviour.errorPageBytes, ' ') + "</body></html>",
+                                    "text/html");
+    }
     if (!isLogin) {
         const auto token = fields.find("token");
         const std::string serviceToken = findServiceToken(token == fields.end() ? "" : token->second);
@@ -294,6 +300,26 @@ void Peer::answerCloud(const httplib::Request& request, httplib::Response& respo
         m_misbehaviour.hostileReplies < 0 || m_tally.hostileReplies >= m_misbehaviour.hostileReplies;
     if (isAnswered(reply) && isHonestNow) ++m_tally.answeredCalls;
     response.set_content(text, "application/json");
+}
+
+bool Peer::takeErrorPage(const std::string& form) {
+    const std::string& method = m_misbehaviour.shapedMethod;
+    if (m_misbehaviour.errorPageBytes == 0 || method.empty() || form.find(method) == std::string::npos) return false;
+    {
+        const std::lock_guard lock(m_mutex);
+        if (m_lastErrorPage) {
+            const std::chrono::duration<double> waited = std::chrono::steady_clock::now() - *m_lastErrorPage;
+            m_tally.longestRetrySeconds = std::max(m_tally.longestRetrySeconds, waited.count());
+            --m_tally.unretriedErrorPages;
+            m_lastErrorPage.reset();
+        }
+    }
+    if (!takeHostileReply()) return false;
+    const std::lock_guard lock(m_mutex);
+    ++m_tally.errorPages;
+    ++m_tally.unretriedErrorPages;
+    m_lastErrorPage = std::chrono::steady_clock::now();
+    return true;
 }
 
 void Peer::setPaddedLogin(httplib::Response& response, Json::Value& reply) {

@@ -3,6 +3,7 @@
 #include <json/value.h>
 
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -43,6 +44,8 @@ struct Misbehaviour {
     std::string shapedResults;
     /// When not empty, a member "padding" of every login reply, as JSON text.
     std::string loginPadding;
+    /// When not zero, every reply to a request that calls `shapedMethod` is an error page of status 503, this long.
+    std::size_t errorPageBytes = 0;
     /// When not null, the service says "PULL" to every check and the pulled copy gains these members, section by
     /// section: {"mission_data": {...}, ...}.
     Json::Value pulledRecords;
@@ -63,6 +66,9 @@ struct Tally {
     std::map<std::string, int> pictures;  ///< Requests by friend id.
     double longestPictureSeconds = 0;     ///< That a picture's transfer lasted, the client going away included.
     int hostilePulls = 0;                 ///< Pulls answered with `Misbehaviour::pulledRecords`.
+    int errorPages = 0;                   ///< Served for `Misbehaviour::errorPageBytes`.
+    int unretriedErrorPages = 0;          ///< Not yet followed by another request that calls the same method.
+    double longestRetrySeconds = 0;       ///< From an error page to the next request that calls its method.
 };
 
 /// The score, in metres, of made-up friend `index` of a list of `count`. The best is the last of the list, so that only
@@ -97,6 +103,8 @@ private:
     /// service did.
     std::optional<std::string> reshapeReply(Json::Value& reply);
     void answerAnythingElse(httplib::Response& response);
+    /// Notes a request that calls `Misbehaviour::shapedMethod`; true when it is to be answered with an error page.
+    bool takeErrorPage(const std::string& form);
     /// True while the peer is still to misbehave, and counts the reply as hostile.
     bool takeHostileReply();
     void setCookies(httplib::Response& response);
@@ -117,6 +125,7 @@ private:
         std::size_t fillerLength = 0;
     };
     std::map<std::string, GivenToken> m_givenTokens;  ///< By the stem of the token that the game was given.
+    std::optional<std::chrono::steady_clock::time_point> m_lastErrorPage;
     std::atomic<bool> m_isStopping = false;
     std::unique_ptr<httplib::Server> m_http;
     int m_port = -1;
