@@ -3,7 +3,6 @@
 #include "framework/src/platform/Settings.h"
 #include "framework/src/utils/Strings.h"
 #include "framework/tests/support/LoopbackServer.h"
-#include "game/src/managers/online/FacebookManager.h"
 #include "game/src/managers/online/PlumeoCloudConnector.h"
 #include "game/tests/support/GameTest.h"
 #include "tests/fuzz/Fuzzer.h"
@@ -22,10 +21,9 @@ public:
 
     void take(const std::string& bytes) {
         startAfresh();
-        cloud().addAndProcessRequest(
-            cloud().createRequest({FacebookManager::friendsCall("token"), cloud().getAppleRates(),
-                                   cloud().getEuroRates(), cloud().getHistory()},
-                                  false));
+        cloud().addAndProcessRequest(cloud().createRequest(
+            {cloud().getFriends("token", ""), cloud().getAppleRates(), cloud().getEuroRates(), cloud().getHistory()},
+            false));
 
         std::vector<std::string> replies = qv::split(bytes, '\n');
         replies.resize(std::min(replies.size(), kMostReplies));

@@ -84,7 +84,7 @@ TEST_F(JsonReading, TheCompactTreeReadsAndWritesAsTheOtherReaderAndWriter) {
 /// A reply to one call that takes its result as text, as the callbacks of the connector's calls do.
 QVCloudReply readForOneCall(std::string_view body) {
     const QVCloudCall call("method", Json::objectValue, [](const std::string&) {});
-    return QVCloudReply::read(body, {call.getReader()});
+    return QVCloudReply::read(body, {call.getCallback().getReader()});
 }
 
 std::string textOf(const QVCloudReply::Answer& answer) {

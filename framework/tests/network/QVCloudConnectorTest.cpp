@@ -186,6 +186,31 @@ TEST_F(CloudConnector, EachCallbackGetsItsReplyAsCompactJsonOnALine) {
                                    "\n"));
 }
 
+/// The connector of a game that keeps each friends reply as the base's reader gives it: as text.
+class FriendsKeeper : public QVCloudConnector {
+public:
+    using QVCloudConnector::QVCloudConnector;
+    void getFriendsCallback(void* friends) override { replies.push_back(*static_cast<const std::string*>(friends)); }
+    std::vector<std::string> replies;
+};
+
+TEST_F(CloudConnector, AFriendsReplyReachesTheFriendsCallbackAlsoInABatch) {
+    const auto keeper =
+        engine::makeRef<FriendsKeeper>("7", "the-app-key", QVCloudConnector::kCloudArchProd, "app", "queue", "key");
+    m_connector = keeper;
+    script({resultsReply(R"([{"facebook": {"nid": "1"}}])"),
+            R"({"type":"call","method":"batch","results":[{"error":"x","code":10}, {}, {"results": []}]})"});
+    queue(m_connector->getFriends("token", ""));
+    m_connector->addAndProcessRequest(m_connector->createRequest(
+        {m_connector->getFriends("refused", ""), callOf("other"), m_connector->getFriends("token", "")}, false));
+    drain();
+    EXPECT_THAT(keeper->replies, ElementsAre(R"({"results":[{"facebook":{"nid":"1"}}],"type":"call"})"
+                                             "\n",
+                                             R"({"results":[]})"
+                                             "\n"));
+    EXPECT_THAT(m_answered, ElementsAre("other"));
+}
+
 TEST_F(CloudConnector, AFailedRequestWaitsLongerEachTimeAndLetsOthersPass) {
     script({"", resultsReply("1"), "[1]", std::string(5000, '[')});
     queue(callOf("unlucky"));

@@ -47,8 +47,8 @@ protected:
         // As the HTTP worker reads a reply, and the connector hands it over.
         const auto reply = compact::parse(R"({"type":"call","results":)" + results + "}");
         ASSERT_TRUE(reply);
-        const std::shared_ptr<void> result = call.getReader()(*reply);
-        call.getReceiver()(result.get());
+        const std::shared_ptr<void> result = call.getCallback().getReader()(*reply);
+        call.getCallback().execute(result.get());
     }
 
     /// Synchronises up to the player's question: this device has made progress, and the service said "CONFLICT" and

@@ -74,7 +74,7 @@ public:
     ColliderType getLastCollider() const { return m_lastCollider; }
     void setLastCollider(ColliderType type) override { m_lastCollider = type; }
     bool getCondition(const std::string& name) override { return m_strategies.getCondition(name); }
-    void lowerCondition(const std::string& name) override { m_strategies.lowerCondition(name); }
+    void addConditionState(const std::string& name) override { m_strategies.addConditionState(name); }
     void switchConditionState(const std::string& name) { m_strategies.switchConditionState(name); }
 
     // What is worn. A change during a flight waits for its end: a flight ends with the equipment and in the world

@@ -36,7 +36,8 @@ public:
     virtual void setLastCollider(ColliderType type) = 0;
     /// The flags by which the in-run buttons fire the items; one that nobody raised reads false.
     virtual bool getCondition(const std::string& name) = 0;
-    virtual void lowerCondition(const std::string& name) = 0;
+    /// Lowers the flag: a strategy consumes its condition so.
+    virtual void addConditionState(const std::string& name) = 0;
 
 protected:
     ~FlightContext() = default;

@@ -48,8 +48,9 @@ class Vara;
 /// The game's one facade: it owns every manager and the run, and all game state is read and changed through it.
 /// A change is saved as it happens. Screens, components and views reach it as the singleton, and the run through it;
 /// the run's objects talk to the run, and reach the game, like the missions and the save, only through the small
-/// interfaces below, which it hands them when it makes them. GameManagerRun.cpp holds what concerns the run: how the
-/// game settles it, and the run's operations that the game still answers by asking the run.
+/// interfaces below, which it hands them when it makes them. GameManagerRun.cpp holds what the run tells the game and
+/// the run's operations that the game still answers by asking the run; what a finished run means for the rest of the
+/// game, its pay, its result screens and the services told of it (`settleRun`, `closeRun`), is in GameManager.cpp.
 class GameManager : public Singleton<GameManager>,
                     public ItemHolder,
                     public MissionReporter,

@@ -220,7 +220,7 @@ void GameManager::destroyAllItemEquiped() {
 }
 
 void GameManager::addCondition(const std::string& name) {
-    m_run->lowerCondition(name);
+    m_run->addConditionState(name);
 }
 
 void GameManager::switchConditionState(const std::string& name) {

@@ -26,7 +26,8 @@ public:
 
     bool getCondition(const std::string& name) { return m_conditions[name]; }
     void switchConditionState(const std::string& name) { m_conditions[name] = !m_conditions[name]; }
-    void lowerCondition(const std::string& name) { m_conditions[name] = false; }
+    /// Lowers the flag, registering it if need be: a button registers its condition so, and a strategy consumes one.
+    void addConditionState(const std::string& name) { m_conditions[name] = false; }
     /// Lowers every flag.
     void reset();
 

@@ -14,7 +14,6 @@
 #include "game/src/data/money/InAppProduct.h"
 #include "game/src/data/social/PlumeoUserData.h"
 #include "game/src/managers/ShareManager.h"
-#include "game/src/managers/online/FacebookManager.h"
 #include "game/src/managers/online/GoogleAnalytics.h"
 #include "game/src/managers/online/InAppManager.h"
 #include "game/src/managers/online/PlumeoCloudConnector.h"
@@ -59,9 +58,7 @@ protected:
         }
         return rows;
     }
-    static void answerFriends(const std::string& reply) {
-        answerCloudCall(FacebookManager::friendsCall("token"), reply);
-    }
+    static void answerFriends(const std::string& reply) { answerCloudCall(cloud().getFriends("token", ""), reply); }
     /// Hands the reply over and runs the frame that ranks it.
     void receiveFriends(const std::string& reply) {
         answerFriends(reply);

@@ -17,7 +17,7 @@ public:
     void destroyCollider() override {}
     void setLastCollider(ColliderType) override {}
     bool getCondition(const std::string& name) override { return m_flags[name]; }
-    void lowerCondition(const std::string& name) override { m_flags[name] = false; }
+    void addConditionState(const std::string& name) override { m_flags[name] = false; }
 
     void press(const std::string& name) { m_flags[name] = !m_flags[name]; }
 

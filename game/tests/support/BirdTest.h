@@ -25,7 +25,7 @@ public:
     void destroyCollider() override { m_world.destroyCollider(); }
     void setLastCollider(ColliderType type) override { lastCollider = type; }
     bool getCondition(const std::string& name) override { return m_flags[name]; }
-    void lowerCondition(const std::string& name) override { m_flags[name] = false; }
+    void addConditionState(const std::string& name) override { m_flags[name] = false; }
 
     /// As an in-run button does: raises the flag, or lowers it when it is up.
     void press(const std::string& name) { m_flags[name] = !m_flags[name]; }

@@ -91,8 +91,9 @@ std::vector<Json::Value> GameTest::takeCloudCalls(const std::string& method) {
 }
 
 void GameTest::answerCloudCall(const qv::QVCloudCall& call, std::string_view reply) {
-    for (const qv::QVCloudReply::Answer& answer : qv::QVCloudReply::read(reply, {call.getReader()}).answers) {
-        if (answer.result) call.getReceiver()(answer.result.get());
+    const qv::QVCloudCallback& callback = call.getCallback();
+    for (const qv::QVCloudReply::Answer& answer : qv::QVCloudReply::read(reply, {callback.getReader()}).answers) {
+        callback.execute(answer.result.get());
     }
 }
 

@@ -44,8 +44,8 @@ protected:
     /// Takes the calls of that method out of the cloud queue, where they wait while offline, and answers their
     /// parameters.
     static std::vector<Json::Value> takeCloudCalls(const std::string& method);
-    /// Reads `reply` with the call's reader, as the HTTP worker does, and hands what it made to the call's receiver,
-    /// as the cloud client does for a reply that is an object.
+    /// Reads `reply` with the call's callback, as the HTTP worker does, and executes the callback with what its
+    /// reader made, as the cloud client does for a reply that is an object.
     static void answerCloudCall(const qv::QVCloudCall& call, std::string_view reply);
 
     static GameManager& game() { return *GameManager::getInstance(); }

@@ -7,7 +7,6 @@
 #include "framework/src/data/Json.h"
 #include "framework/src/platform/Settings.h"
 #include "framework/tests/support/LoopbackServer.h"
-#include "game/src/managers/online/FacebookManager.h"
 #include "game/src/managers/online/PlumeoCloudConnector.h"
 #include "game/tests/components/ComponentTest.h"
 
@@ -39,7 +38,7 @@ protected:
             entry["facebook"] = qv::json::objectOf({{"nid", id}, {"firstname", firstName}, {"lastname", "Bird"}});
             entry["data"]["game_data"]["current_best_score"]["best_score"] = distance;
         }
-        answerCloudCall(FacebookManager::friendsCall("token"), qv::json::compact(reply));
+        answerCloudCall(PlumeoCloudConnector::sharedConnector()->getFriends("token", ""), qv::json::compact(reply));
         game().waitForFriends();
         runFrames();
     }

@@ -20,12 +20,12 @@ std::string formValue(const Json::Value& value) {
 
 }  // namespace
 
-QVCloudCall::QVCloudCall(std::string method, Json::Value params, QVCloudCallback callback)
-    : m_method(std::move(method)), m_params(std::move(params)) {
-    if (!callback) return;
-    m_reader = [](const compact::Value& reply) { return std::make_shared<std::string>(compact::write(reply) + '\n'); };
-    m_receiver = [callback = std::move(callback)](void* text) { callback(*static_cast<std::string*>(text)); };
+std::string QVCloudCallback::writeReply(const compact::Value& reply) {
+    return compact::write(reply) + '\n';
 }
+
+QVCloudCall::QVCloudCall(std::string method, Json::Value params, QVCloudCallback callback)
+    : m_method(std::move(method)), m_params(std::move(params)), m_callback(std::move(callback)) {}
 
 std::string QVCloudCall::convertParametersForSingleRequest() const {
     // A queue file read back from the disk may give any names, so they are escaped as the values are.

@@ -199,7 +199,7 @@ void QVCloudConnector::sendRequest(QVCloudRequest& request, const std::string& a
     http->setResponseCallback(this, [this](QVHTTPResponse* response) { requestFinished(response); });
     // The worker reads the reply, with copies of what it needs: the connector never reaches its thread.
     std::vector<QVCloudReader> readers;
-    for (const QVCloudCall& call : request.getCalls()) readers.push_back(call.getReader());
+    for (const QVCloudCall& call : request.getCalls()) readers.push_back(call.getCallback().getReader());
     http->setDecoder([readers = std::move(readers), isLogged = s_isLogEnabled,
                       secrets = s_isLogEnabled ? getSecrets() : std::vector<std::string>()](std::string& body) {
         // The log first, so that its reading of a long reply is gone before the reply's own begins.
@@ -259,6 +259,20 @@ void QVCloudConnector::requestFinished(QVHTTPResponse* response) {
     proceedToNextRequest(false);
 }
 
+bool QVCloudConnector::checkBatch(const compact::Value& reply, std::vector<const compact::Value*>& replies) {
+    const auto isText = [&reply](std::string_view key, std::string_view text) {
+        return compact::getString(&reply, key) == text;
+    };
+    if (!isText("type", "call") || !isText("method", "batch") || !compact::member(reply, "results") ||
+        compact::member(reply, "error")) {
+        return false;
+    }
+    if (const compact::Value* results = compact::array(&reply, "results")) {
+        for (const compact::Value& result : results->GetArray()) replies.push_back(&result);
+    }
+    return true;
+}
+
 bool QVCloudConnector::processCallbacks(QVCloudRequest& request, const std::vector<QVCloudReply::Answer>& answers) {
     std::vector<QVCloudCall>& calls = request.getCalls();
     for (size_t i = 0; i < std::min(calls.size(), answers.size()); ++i) {
@@ -267,8 +281,8 @@ bool QVCloudConnector::processCallbacks(QVCloudRequest& request, const std::vect
         if (answer.kind == QVCloudReply::Answer::kError) {
             if (!handleCallError(calls[i], answer.errorCode)) continue;
             m_synchronization.stopWaitingFor(calls[i]);
-        } else if (const QVCloudReceiver& receiver = calls[i].getReceiver(); receiver && answer.result) {
-            receiver(answer.result.get());
+        } else {
+            calls[i].getCallback().execute(answer.result.get());
         }
         calls[i].markAsDone();
     }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -100,16 +99,8 @@ public:
 
     // Each of these builds a call and queues nothing. The reply goes to the callback of the same name.
     QVCloudCall getConfig();
-    /// A call whose reply nobody reads.
+    /// Its reply is read on the HTTP worker by `getFriendsReader`.
     QVCloudCall getFriends(const std::string& accessToken, const std::string& fields);
-    /// A call whose reply `read` turns on the HTTP worker into what `take` receives on the main thread, since the list
-    /// may be long and only its reader knows what is kept of each friend.
-    template <class Result>
-    QVCloudCall getFriends(const std::string& accessToken, const std::string& fields,
-                           Result (*read)(const compact::Value& reply), std::function<void(Result& result)> take) {
-        return QVCloudCall::reading<Result>(kGetFriendsMethod, friendsParams(accessToken, fields), read,
-                                            std::move(take));
-    }
     QVCloudCall setNotificationToken(const std::string& token);
     QVCloudCall setAction(const std::string& type, const std::string& data);
     QVCloudCall setInbox(const std::string& zpid, const std::string& data);
@@ -130,6 +121,8 @@ public:
 
     // Each of these receives the whole reply, as compact JSON written on the worker unless it says otherwise.
     virtual void getConfigCallback(const std::string&) {}
+    /// Receives what `getFriendsReader` made of the reply.
+    virtual void getFriendsCallback(void*) {}
     virtual void setNotificationTokenCallback(const std::string&) {}
     virtual void setActionCallback(const std::string&) {}
     virtual void setInboxCallback(const std::string&) {}
@@ -146,6 +139,10 @@ public:
     virtual void getEuroRatesCallback(const Json::Value&) {}
     /// Logs the history.
     virtual void getHistoryCallback(const History& history);
+
+    /// Whether `reply` answers a batch; if so, appends each of its results to `replies` in order. A "results" that is
+    /// no array holds none. Runs on the HTTP worker, which reads the replies.
+    static bool checkBatch(const compact::Value& reply, std::vector<const compact::Value*>& replies);
 
     // The synchronisation of the save, which `QVCloudSynchronization` rules.
     /// Asks the service how the two copies compare, then pulls, pushes or lets the player choose. Does nothing while
@@ -174,16 +171,19 @@ public:
         m_conflictPresenter.setDescriber(std::move(describer));
     }
 
-private:
-    static constexpr const char* kGetFriendsMethod = "getFriends";
+protected:
+    /// Reads a friends reply on the HTTP worker into what `getFriendsCallback` receives, reaching nothing but its
+    /// argument: here the reply as compact JSON, a `std::string`. A list may be long: a subclass that keeps only some
+    /// of each friend reads that here, and overrides both so that they agree on the type.
+    virtual QVCloudReader getFriendsReader() const;
 
+private:
     using ReplyHandler = void (QVCloudConnector::*)(const std::string&);
     using TreeHandler = void (QVCloudConnector::*)(const Json::Value&);
 
     QVCloudCall makeCall(const char* method, Json::Value params, ReplyHandler handler);
     /// A call whose reply the worker turns into a tree, for a reply whose bound keeps the tree small.
     QVCloudCall makeCall(const char* method, Json::Value params, TreeHandler handler);
-    static Json::Value friendsParams(const std::string& accessToken, const std::string& fields);
     static History readHistory(const compact::Value& reply);
     std::string makeURL(const char* endpoint) const;
 

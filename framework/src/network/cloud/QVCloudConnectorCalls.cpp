@@ -31,16 +31,17 @@ QVCloudCall QVCloudConnector::makeCall(const char* method, Json::Value params, T
                                              std::bind_front(handler, this));
 }
 
-Json::Value QVCloudConnector::friendsParams(const std::string& accessToken, const std::string& fields) {
-    return objectOf({{"accessToken", accessToken}, {"fields", fields}});
-}
-
 QVCloudCall QVCloudConnector::getConfig() {
     return makeCall("getConfig", {}, &QVCloudConnector::getConfigCallback);
 }
 
 QVCloudCall QVCloudConnector::getFriends(const std::string& accessToken, const std::string& fields) {
-    return {kGetFriendsMethod, friendsParams(accessToken, fields)};
+    return {"getFriends", objectOf({{"accessToken", accessToken}, {"fields", fields}}),
+            QVCloudCallback(getFriendsReader(), [this](void* friends) { getFriendsCallback(friends); })};
+}
+
+QVCloudReader QVCloudConnector::getFriendsReader() const {
+    return readerOf(&QVCloudCallback::writeReply);
 }
 
 QVCloudCall QVCloudConnector::setNotificationToken(const std::string& token) {

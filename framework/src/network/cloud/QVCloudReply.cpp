@@ -1,26 +1,11 @@
 #include "framework/src/network/cloud/QVCloudReply.h"
 
 #include "framework/src/data/CompactJson.h"
+#include "framework/src/network/cloud/QVCloudConnector.h"
 
 namespace qv {
 
 namespace {
-
-/// Whether `reply` answers a batch; if so, appends each of its results to `replies` in order. A "results" that is
-/// no array holds none.
-bool checkBatch(const compact::Value& reply, std::vector<const compact::Value*>& replies) {
-    const auto isText = [&reply](std::string_view key, std::string_view text) {
-        return compact::getString(&reply, key) == text;
-    };
-    if (!isText("type", "call") || !isText("method", "batch") || !compact::member(reply, "results") ||
-        compact::member(reply, "error")) {
-        return false;
-    }
-    if (const compact::Value* results = compact::array(&reply, "results")) {
-        for (const compact::Value& result : results->GetArray()) replies.push_back(&result);
-    }
-    return true;
-}
 
 QVCloudReply::Answer answerOf(const compact::Value& reply, const QVCloudReader& reader) {
     if (!reply.IsObject()) return {};
@@ -50,7 +35,7 @@ QVCloudReply QVCloudReply::readTree(std::optional<rapidjson::Document> reply,
     if (!decoded.isObject || readers.empty()) return decoded;
 
     std::vector<const compact::Value*> replies;
-    if (!checkBatch(*reply, replies)) replies.push_back(&*reply);
+    if (!QVCloudConnector::checkBatch(*reply, replies)) replies.push_back(&*reply);
     for (const compact::Value* each : replies) {
         if (decoded.answers.size() == readers.size()) break;
         decoded.answers.push_back(answerOf(*each, readers[decoded.answers.size()]));

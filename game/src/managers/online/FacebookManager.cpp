@@ -146,12 +146,6 @@ std::shared_ptr<const Ranking> rank(const Ranking& known, Ranking received) {
     return ranking;
 }
 
-/// Hands the records to the manager, which merges them.
-void postFriends(std::optional<Ranking>& received) {
-    engine::NotificationCenter::shared().post(PlumeoCloudConnector::kGetFriendsNotification,
-                                              engine::make<ReceivedFriends>(std::move(received)));
-}
-
 }  // namespace
 
 std::optional<Ranking> FacebookManager::readFriends(const compact::Value& reply) {
@@ -167,20 +161,11 @@ std::optional<Ranking> FacebookManager::readFriends(const compact::Value& reply)
     return received;
 }
 
-qv::QVCloudCall FacebookManager::friendsCall(const std::string& accessToken) {
-    return PlumeoCloudConnector::sharedConnector()->getFriends<std::optional<Ranking>>(accessToken, "", &readFriends,
-                                                                                       &postFriends);
-}
-
 FacebookManager::FacebookManager()
-    : m_ranking(std::make_shared<const Ranking>()),
-      m_readRanking(m_ranking),
-      m_friendsObservation(
-          engine::NotificationCenter::shared().observe(PlumeoCloudConnector::kGetFriendsNotification,
-                                                       [this](engine::Object* received) {
-                                                           if (auto* records = dynamic_cast<ReceivedFriends*>(received))
-                                                               friendsReceived(std::move(records->value));
-                                                       })),
+    : m_friends(std::make_shared<const Ranking>()),
+      m_mergedFriends(m_friends),
+      m_friendsObservation(engine::NotificationCenter::shared().observe(
+          PlumeoCloudConnector::kGetFriendsNotification, std::bind_front(&FacebookManager::friendsReceived, this))),
       // A login succeeds before the network tells who logged in, and the cloud client may hear of the new identity
       // after this manager does: the screen shows it from the next frame.
       m_identityObservation(engine::NotificationCenter::shared().observe(
@@ -251,7 +236,7 @@ void FacebookManager::loadFriends() {
         network().validateToken(kLoadFriends);
     } else {
         PlumeoCloudConnector* cloud = PlumeoCloudConnector::sharedConnector();
-        cloud->sendUnsaved(friendsCall(network().getAccessToken()));
+        cloud->sendUnsaved(cloud->getFriends(network().getAccessToken(), ""));
     }
 }
 
@@ -260,13 +245,15 @@ void FacebookManager::resumeLoadingFriends() {
     if (isSessionOpen() && !network().getAccessToken().empty()) loadFriends();
 }
 
-void FacebookManager::friendsReceived(std::optional<Ranking> received) {
+void FacebookManager::friendsReceived(engine::Object* received) {
+    auto* records = dynamic_cast<ReceivedFriends*>(received);
+    if (!records) return;
     // The main thread only moves the records on: the merge, and the freeing of what it leaves, happen on the worker.
-    m_merger.run([this, received = std::move(received)](const std::stop_token&) mutable -> std::function<void()> {
+    m_merger.run([this, received = std::move(records->value)](const std::stop_token&) mutable -> std::function<void()> {
         // A reply that cannot be read leaves the ranking as it was.
-        if (received) m_readRanking = rank(*m_readRanking, std::move(*received));
-        return [this, ranking = m_readRanking] {
-            m_ranking = ranking;
+        if (received) m_mergedFriends = rank(*m_mergedFriends, std::move(*received));
+        return [this, ranking = m_mergedFriends] {
+            m_friends = ranking;
             m_shownFriends.assign(ranking->size(), nullptr);
             ScreenManager::getInstance()->refresh();
             engine::NotificationCenter::shared().post(kFriendsRankedNotification);
@@ -282,7 +269,7 @@ PlumeoUserData* FacebookManager::getFriendAtIndex(int index) const {
     if (index < 0 || index >= getNbFriends()) return nullptr;
     engine::Ref<PlumeoUserData>& shown = m_shownFriends[index];
     if (!shown) {
-        const FriendRecord& record = (*m_ranking)[index];
+        const FriendRecord& record = (*m_friends)[index];
         shown = PlumeoUserData::create(record.id, record.firstName, record.lastName, getPictureAddress(record.id));
         shown->setMaxDistance(record.distance);
         shown->setCurrentTournamentDistance(record.distance);

@@ -9,7 +9,6 @@
 #include "engine/src/core/Subscription.h"
 #include "engine/src/core/Worker.h"
 #include "framework/src/data/CompactJson.h"
-#include "framework/src/network/cloud/QVCloudCall.h"
 #include "game/src/data/social/PlumeoUserData.h"
 
 namespace plumeo {
@@ -66,16 +65,18 @@ public:
     bool getIsFirstConnection() const { return m_isFirstConnection; }
     void setIsFirstConnection(bool isFirstConnection) { m_isFirstConnection = isFirstConnection; }
 
-    /// Asks the cloud service for the friends, after a login or a check of the token if need be.
+    /// Asks the cloud service for the friends, after a login or a check of the token if need be. The reply reaches
+    /// the manager that exists when it is read.
     void loadFriends();
-    /// The call that asks for the friends; its reply reaches the manager that exists when it is read.
-    static qv::QVCloudCall friendsCall(const std::string& accessToken);
-    bool hasFriend() const { return !m_ranking->empty(); }
-    int getNbFriends() const { return static_cast<int>(m_ranking->size()); }
+    bool hasFriend() const { return !m_friends->empty(); }
+    int getNbFriends() const { return static_cast<int>(m_friends->size()); }
     /// Null out of range. Lasts until the ranking changes, unless held.
     PlumeoUserData* getFriendAtIndex(int index) const;
     /// Waits until the replies received so far are merged; the next frame ranks them.
     void waitForFriends();
+
+    /// Runs on the HTTP worker: the records of a friends reply, with their names as a row shows them.
+    static std::optional<Ranking> readFriends(const qv::compact::Value& reply);
 
 private:
     void loginSuccess();
@@ -83,14 +84,13 @@ private:
     void logoutSuccess();
     void validateTokenCallback();
     void resumeLoadingFriends();
-    /// Runs on the HTTP worker: the records of a reply, with their names as a row shows them.
-    static std::optional<Ranking> readFriends(const qv::compact::Value& reply);
-    void friendsReceived(std::optional<Ranking> received);
+    /// Takes the records that `kGetFriendsNotification` lends, a `ReceivedFriends`, and has the merger rank them.
+    void friendsReceived(engine::Object* received);
 
-    /// Every person of every reply once, with their newest distance. The main thread reads it; the merger makes the
-    /// next one from `m_readRanking`, which only it touches.
-    std::shared_ptr<const Ranking> m_ranking;
-    std::shared_ptr<const Ranking> m_readRanking;
+    /// The friends, sorted: every person of every reply once, with their newest distance. The main thread reads it;
+    /// the merger makes the next one from `m_mergedFriends`, which only it touches.
+    std::shared_ptr<const Ranking> m_friends;
+    std::shared_ptr<const Ranking> m_mergedFriends;
     /// The objects of the records that were asked for, by place; null for the others.
     mutable std::vector<engine::Ref<PlumeoUserData>> m_shownFriends;
     bool m_isFirstConnection = true;

@@ -1,5 +1,6 @@
 #include "game/src/managers/online/PlumeoCloudConnector.h"
 
+#include <optional>
 #include <utility>
 
 #include "engine/src/core/Log.h"
@@ -7,6 +8,7 @@
 #include "engine/src/core/Values.h"
 #include "framework/src/platform/Settings.h"
 #include "game/src/data/SaveGame.h"
+#include "game/src/managers/online/FacebookManager.h"
 #include "game/src/utils/ResourcesFinder.h"
 #include "game/src/utils/Translation.h"
 
@@ -77,6 +79,16 @@ void PlumeoCloudConnector::getConfigCallback(const std::string& reply) {
     engine::logDebug("PlumeoCloudConnector::getConfigCallback() > begin");
     engine::NotificationCenter::shared().post(kGetConfigNotification);
     engine::logDebug("PlumeoCloudConnector::getConfigCallback() > %s", reply.c_str());
+}
+
+qv::QVCloudReader PlumeoCloudConnector::getFriendsReader() const {
+    return qv::readerOf(&FacebookManager::readFriends);
+}
+
+void PlumeoCloudConnector::getFriendsCallback(void* friends) {
+    engine::NotificationCenter::shared().post(
+        kGetFriendsNotification,
+        engine::make<ReceivedFriends>(std::move(*static_cast<std::optional<Ranking>*>(friends))));
 }
 
 void PlumeoCloudConnector::getAppleRatesCallback(const Json::Value& reply) {

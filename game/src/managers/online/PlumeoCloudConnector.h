@@ -16,7 +16,7 @@ struct CloudReply : engine::Object {
 /// The game's one cloud client. It passes the answers to the game's own calls on as notifications.
 class PlumeoCloudConnector : public qv::QVCloudConnector {
 public:
-    /// Lends the records of a friends reply, as `FacebookManager` reads them.
+    /// Lends the records of a friends reply as a `ReceivedFriends`, as `FacebookManager` reads them on the HTTP worker.
     static constexpr const char* kGetFriendsNotification = "PlumeoCloudConnector::kGetFriendsNotification";
     /// These two lend the reply as a `CloudReply`.
     static constexpr const char* kGetAppleRatesNotifications = "PlumeoCloudConnector::kGetAppleRatesNotifications";
@@ -33,8 +33,14 @@ public:
     void sendUnsaved(const qv::QVCloudCall& call);
 
     void getConfigCallback(const std::string& reply) override;
+    /// Posts the records, a `std::optional<Ranking>` that `getFriendsReader` made.
+    void getFriendsCallback(void* friends) override;
     void getAppleRatesCallback(const Json::Value& reply) override;
     void getEuroRatesCallback(const Json::Value& reply) override;
+
+protected:
+    /// Reads only what the ranking keeps of each friend, so that a long list is neither written out nor parsed again.
+    qv::QVCloudReader getFriendsReader() const override;
 
 private:
     PlumeoCloudConnector();

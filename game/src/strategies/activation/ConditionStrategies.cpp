@@ -11,7 +11,7 @@ constexpr bool kConsume = false;
 
 bool takeCondition(FlightContext& flight, const std::string& name, bool leaveRaised) {
     if (!flight.getCondition(name)) return false;
-    if (!leaveRaised) flight.lowerCondition(name);
+    if (!leaveRaised) flight.addConditionState(name);
     return true;
 }
 
