@@ -1,5 +1,7 @@
 #include "engine/src/render/Text.h"
 
+#include <utf8proc.h>
+
 #include <bit>
 
 namespace engine {
@@ -48,6 +50,19 @@ std::string encodeUtf8(std::u32string_view text) {
         for (int i = length - 2; i >= 0; --i) bytes += static_cast<char>(0x80 | (code >> 6 * i & 0x3f));
     }
     return bytes;
+}
+
+size_t graphemeCut(std::u32string_view text, size_t most) {
+    if (text.size() <= most) return text.size();
+    utf8proc_int32_t state = 0;
+    size_t lastBoundary = 0;
+    for (size_t i = 1; i <= most; ++i) {
+        if (utf8proc_grapheme_break_stateful(static_cast<utf8proc_int32_t>(text[i - 1]),
+                                             static_cast<utf8proc_int32_t>(text[i]), &state)) {
+            lastBoundary = i;
+        }
+    }
+    return lastBoundary > 0 ? lastBoundary : most;
 }
 
 }  // namespace engine

@@ -1,10 +1,14 @@
 #include "engine/src/render/TrueTypeFont.h"
 
 #include <SDL_ttf.h>
+#include <utf8proc.h>
 
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <optional>
+#include <tuple>
 
 #include "engine/src/core/Log.h"
 #include "engine/src/files/Files.h"
@@ -32,11 +36,103 @@ TTF_Font* openFont(const std::filesystem::path& file, int size) {
     return TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), /*freesrc=*/1, size);
 }
 
-/// Well-formed, and short enough that a hostile name cannot ask for a picture of gigabytes.
-std::string sanitize(std::string_view line) {
-    constexpr size_t kMaxLineBytes = 2048;
-    return encodeUtf8(decodeUtf8(line.substr(0, kMaxLineBytes)));
+/// A face of the system's that has the letters of scripts that the game's fonts lack. `script` is the four-letter
+/// name that shaping needs for letters that join or reorder; null where the guess from the letters will do.
+struct StandIn {
+    const char* regular;
+    const char* bold;
+    const char* script;
+    bool isRightToLeft;
+};
+
+/// Tried in this order for a letter that a face lacks; under the system's font folders, as Debian installs them.
+constexpr StandIn kStandIns[] = {
+    {"truetype/noto/NotoSans-Regular.ttf", "truetype/noto/NotoSans-Bold.ttf", nullptr, false},
+    {"truetype/noto/NotoSansArabic-Regular.ttf", "truetype/noto/NotoSansArabic-Bold.ttf", "Arab", true},
+    {"truetype/noto/NotoSansHebrew-Regular.ttf", "truetype/noto/NotoSansHebrew-Bold.ttf", "Hebr", true},
+    {"truetype/noto/NotoSansDevanagari-Regular.ttf", "truetype/noto/NotoSansDevanagari-Bold.ttf", "Deva", false},
+    {"opentype/noto/NotoSansCJK-Regular.ttc", "opentype/noto/NotoSansCJK-Bold.ttc", nullptr, false},
+    {"truetype/ancient-scripts/Symbola_hint.ttf", "truetype/ancient-scripts/Symbola_hint.ttf", nullptr, false},
+};
+constexpr const char* kSystemFontFolders[] = {"/usr/share/fonts", "/usr/local/share/fonts"};
+
+std::optional<std::filesystem::path> findSystemFont(const char* name) {
+    for (const char* folder : kSystemFontFolders) {
+        std::error_code error;
+        const std::filesystem::path file = std::filesystem::path(folder) / name;
+        if (std::filesystem::is_regular_file(file, error)) return file;
+    }
+    return std::nullopt;
 }
+
+/// The stand-in at one size, opened the first time it is asked for; null when its file is not there. The faces last
+/// as long as the process, like the game's own.
+TTF_Font* standIn(size_t index, bool bold, int size) {
+    static auto& faces = *new std::map<std::tuple<size_t, bool, int>, TTF_Font*>;
+    static auto& files = *new std::map<std::pair<size_t, bool>, std::optional<std::filesystem::path>>;
+
+    const auto [entry, isNew] = faces.try_emplace({index, bold, size}, nullptr);
+    if (!isNew) return entry->second;
+    const StandIn& face = kStandIns[index];
+    const auto [file, isUnsought] = files.try_emplace({index, bold});
+    if (isUnsought) file->second = findSystemFont(bold ? face.bold : face.regular);
+    if (!file->second) return nullptr;
+
+    TTF_Font* font = TTF_OpenFontIndex(file->second->c_str(), size, 0);
+    if (!font) return nullptr;
+    TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+    if (face.script) TTF_SetFontScriptName(font, face.script);
+    if (face.isRightToLeft) TTF_SetFontDirection(font, TTF_DIRECTION_RTL);
+    entry->second = font;
+    return font;
+}
+
+/// The first stand-in that has `letter`; null, logged once, when none has it.
+TTF_Font* standInFor(char32_t letter, bool bold, int size) {
+    for (size_t index = 0; index < std::size(kStandIns); ++index) {
+        TTF_Font* face = standIn(index, bold, size);
+        if (face && TTF_GlyphIsProvided32(face, letter)) return face;
+    }
+    static std::once_flag logged;
+    std::call_once(logged, [letter] {
+        logError("No font has the letter U+%04X, nor others that the game's fonts lack; they show as boxes",
+                 static_cast<unsigned>(letter));
+    });
+    return nullptr;
+}
+
+/// Marks, joiners, spaces and punctuation stay in the face of the letters before them, so that a word of a script
+/// that reads right to left, and a name of several such words, is shaped as one.
+bool followsItsNeighbour(char32_t character) {
+    switch (utf8proc_category(static_cast<utf8proc_int32_t>(character))) {
+        case UTF8PROC_CATEGORY_MN:
+        case UTF8PROC_CATEGORY_MC:
+        case UTF8PROC_CATEGORY_ME:
+        case UTF8PROC_CATEGORY_CF:
+        case UTF8PROC_CATEGORY_SK:
+        case UTF8PROC_CATEGORY_ZS:
+        case UTF8PROC_CATEGORY_PC:
+        case UTF8PROC_CATEGORY_PD:
+        case UTF8PROC_CATEGORY_PO:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool isBold(TTF_Font* face) {
+    const char* style = TTF_FontFaceStyleName(face);
+    return style && std::string_view(style).find("Bold") != std::string_view::npos;
+}
+
+int widthOf(TTF_Font* face, const std::string& text) {
+    int width = 0;
+    TTF_SizeUTF8(face, text.c_str(), &width, nullptr);
+    return width;
+}
+
+/// So that a hostile name cannot ask for a picture of gigabytes.
+constexpr size_t kMaxLineBytes = 2048;
 
 }  // namespace
 
@@ -49,7 +145,7 @@ TrueTypeFont* TrueTypeFont::get(const std::string& nameOrPath, float pixelSize) 
         const auto file = findFontFile(nameOrPath);
         if (TTF_Font* font = file ? openFont(*file, size) : nullptr) {
             TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-            entry->second.reset(new TrueTypeFont(font));
+            entry->second.reset(new TrueTypeFont(font, size));
         } else {
             logError("The font %s is missing or damaged", nameOrPath.c_str());
         }
@@ -57,14 +153,42 @@ TrueTypeFont* TrueTypeFont::get(const std::string& nameOrPath, float pixelSize) 
     return entry->second.get();
 }
 
+TrueTypeFont::TrueTypeFont(TTF_Font* font, int size) : m_font(font), m_size(size), m_isBold(isBold(font)) {}
+
 TrueTypeFont::~TrueTypeFont() {
     TTF_CloseFont(m_font);
 }
 
+std::vector<TrueTypeFont::Piece> TrueTypeFont::layOut(std::string_view line) const {
+    const std::u32string characters = decodeUtf8(line.substr(0, kMaxLineBytes));
+    std::vector<Piece> pieces;
+    std::u32string text;
+    TTF_Font* face = m_font;
+    const auto endPiece = [&] {
+        if (!text.empty()) pieces.push_back({face, encodeUtf8(text), 0});
+        text.clear();
+    };
+    for (const char32_t character : characters) {
+        TTF_Font* next = face;
+        if (!followsItsNeighbour(character) || !TTF_GlyphIsProvided32(face, character)) {
+            next = TTF_GlyphIsProvided32(m_font, character) ? m_font : standInFor(character, m_isBold, m_size);
+            if (!next) next = m_font;
+        }
+        if (next != face) endPiece();
+        face = next;
+        text += character;
+    }
+    endPiece();
+    for (size_t index = 1; index < pieces.size(); ++index) {
+        pieces[index].left = pieces[index - 1].left + widthOf(pieces[index - 1].face, pieces[index - 1].text);
+    }
+    return pieces;
+}
+
 float TrueTypeFont::measure(std::string_view line) const {
-    int width = 0;
-    TTF_SizeUTF8(m_font, sanitize(line).c_str(), &width, nullptr);
-    return static_cast<float>(width);
+    const std::vector<Piece> pieces = layOut(line);
+    return pieces.empty() ? 0
+                          : static_cast<float>(pieces.back().left + widthOf(pieces.back().face, pieces.back().text));
 }
 
 float TrueTypeFont::getLineHeight() const {
@@ -81,23 +205,36 @@ Picture TrueTypeFont::render(const std::vector<std::string>& lines, TextAlignmen
                     std::min(static_cast<int>(lines.size()) * lineHeight + 2 * margin, Picture::kMaxSide),
                     withAlpha(kWhite, 0));
 
-    TTF_SetFontOutline(m_font, margin);
+    const int baseline = TTF_FontAscent(m_font);
     for (int index = 0, top = 0; index < std::ssize(lines) && top < picture.getHeight(); ++index, top += lineHeight) {
-        // From black to white, a shaded rendering's palette index is the coverage itself.
-        const Surface coverage(
-            TTF_RenderUTF8_Shaded(m_font, sanitize(lines[index]).c_str(), {255, 255, 255, 255}, {0, 0, 0, 255}));
-        if (!coverage) continue;
-        const int columns = std::min(coverage->w, picture.getWidth());
-        const int rows = std::min({coverage->h, lineHeight + 2 * margin, picture.getHeight() - top});
-        const int left = static_cast<int>(alignedOffset(alignment, static_cast<float>(picture.getWidth() - columns)));
-        for (int y = 0; y < rows; ++y) {
-            const auto* source = static_cast<const uint8_t*>(coverage->pixels) + y * coverage->pitch;
-            ColorA* target = &picture.at(left, top + y);
-            // The outlines of neighbouring lines overlap.
-            for (int x = 0; x < columns; ++x) target[x].a = std::max(target[x].a, source[x]);
+        const std::vector<Piece> pieces = layOut(lines[index]);
+        if (pieces.empty()) continue;
+        const int lineWidth = pieces.back().left + widthOf(pieces.back().face, pieces.back().text) + 2 * margin;
+        const int lineLeft =
+            static_cast<int>(alignedOffset(alignment, static_cast<float>(std::max(0, picture.getWidth() - lineWidth))));
+        for (const Piece& piece : pieces) {
+            TTF_SetFontOutline(piece.face, margin);
+            // From black to white, a shaded rendering's palette index is the coverage itself.
+            const Surface coverage(
+                TTF_RenderUTF8_Shaded(piece.face, piece.text.c_str(), {255, 255, 255, 255}, {0, 0, 0, 255}));
+            TTF_SetFontOutline(piece.face, 0);
+            if (!coverage) continue;
+            // Every face stands on this one's baseline, within its line.
+            const int left = lineLeft + piece.left;
+            const int raise = baseline - TTF_FontAscent(piece.face);
+            const int firstRow = std::max(0, -raise);
+            const int lastRow =
+                std::min({coverage->h, lineHeight + 2 * margin - raise, picture.getHeight() - top - raise});
+            const int columns = std::min(coverage->w, picture.getWidth() - left);
+            if (columns <= 0) continue;
+            for (int y = firstRow; y < lastRow; ++y) {
+                const auto* source = static_cast<const uint8_t*>(coverage->pixels) + y * coverage->pitch;
+                ColorA* target = &picture.at(left, top + raise + y);
+                // The outlines of neighbouring lines and pieces overlap.
+                for (int x = 0; x < columns; ++x) target[x].a = std::max(target[x].a, source[x]);
+            }
         }
     }
-    TTF_SetFontOutline(m_font, 0);
     return picture;
 }
 

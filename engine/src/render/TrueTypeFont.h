@@ -10,7 +10,10 @@ struct _TTF_Font;
 
 namespace engine {
 
-/// A TrueType face at one size.
+/// A TrueType face at one size. A letter that the face lacks is drawn from a stand-in face of the system's that has it
+/// (one for each script that the game's own fonts leave out, emoji among them), opened at the same size once a text
+/// needs it; the face's own line height and baseline hold for every letter. A stand-in for a script written right to
+/// left, or whose letters join, shapes each piece of text in its letters as one.
 class TrueTypeFont {
 public:
     /// The font of a file on the search paths, or "Arial" or "Arial Rounded MT Bold"; any other name gives "Arial".
@@ -30,9 +33,20 @@ public:
     Picture render(const std::vector<std::string>& lines, TextAlignment alignment, int outline = 0) const;
 
 private:
-    explicit TrueTypeFont(_TTF_Font* font) : m_font(font) {}
+    /// Letters in one face, and where they start, in pixels from the line's left.
+    struct Piece {
+        _TTF_Font* face;
+        std::string text;
+        int left;
+    };
+
+    TrueTypeFont(_TTF_Font* font, int size);
+    /// The line, sanitized, cut where the face that has its letters changes; one piece when this face has them all.
+    std::vector<Piece> layOut(std::string_view line) const;
 
     _TTF_Font* m_font;
+    int m_size;
+    bool m_isBold;
 };
 
 }  // namespace engine

@@ -85,7 +85,8 @@ Rect fitWindow(Size size, Rect usable, WindowFrame frame) {
 Window::Window(const std::string& title, Size viewSize, Mode mode) : m_video(mode), m_viewSize(viewSize) {
     const int width = static_cast<int>(viewSize.width);
     const int height = static_cast<int>(viewSize.height);
-    // A window is fitted before it shows, and again once its frame is known.
+    // A window is fitted before it shows, and again once its frame is known: at once if that first fit shrank it, else
+    // as events are read.
     const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (mode == Mode::Fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) |
                          (mode == Mode::Windowed ? SDL_WINDOW_HIDDEN : 0);
@@ -104,6 +105,7 @@ Window::Window(const std::string& title, Size viewSize, Mode mode) : m_video(mod
     SDL_RenderSetLogicalSize(m_device.get(), width, height);
     Renderer::install(std::make_unique<SdlRenderer>(m_device));
     if (mode == Mode::Windowed) {
+        m_awaitsFrame = true;
         const bool isShrunk = fitIntoDesktop();
         SDL_ShowWindow(m_window.get());
         if (isShrunk) refitOnceFramed();
@@ -115,6 +117,10 @@ Window::~Window() {
 }
 
 std::optional<Window::Event> Window::nextEvent(double seconds) {
+    if (m_awaitsFrame && !isFullscreen() && getFrame()) {
+        m_awaitsFrame = false;
+        fitIntoDesktop();
+    }
     for (SDL_Event event; SDL_WaitEventTimeout(&event, static_cast<int>(seconds * 1000));) {
         if (const auto translated = translate(event)) return translated;
     }
@@ -191,6 +197,7 @@ void Window::refitOnceFramed() {
         SDL_PumpEvents();
         SDL_Delay(kPollInterval);
     }
+    if (getFrame()) m_awaitsFrame = false;
     fitIntoDesktop();
 }
 

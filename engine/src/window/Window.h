@@ -41,14 +41,17 @@ public:
     };
     using Event = std::variant<Change, TouchEvent, WheelEvent>;
 
-    /// Throws `std::runtime_error` when there is no display to open it on. A window larger than the desktop's usable
-    /// area opens within it, whole, and shows the view scaled down.
+    /// Throws `std::runtime_error` when there is no display to open it on. A window that with its frame is larger than
+    /// the desktop's usable area opens within it, whole, and shows the view scaled down; as the frame is known only
+    /// once the window manager has framed the shown window, the fit is judged again then, as events are read.
     Window(const std::string& title, Size viewSize, Mode mode);
     ~Window();
 
     bool isFullscreen() const;
     /// The window's area without its frame, in the desktop's pixels.
     Rect getPlacement() const;
+    /// Nothing while the window manager has not told it.
+    std::optional<WindowFrame> getFrame() const;
 
     /// The next event, waiting up to `seconds` for one.
     std::optional<Event> nextEvent(double seconds = 0);
@@ -70,14 +73,14 @@ private:
     void setFullscreen(bool fullscreen);
     /// Answers whether the window had to be made smaller than the view.
     bool fitIntoDesktop();
-    /// Nothing while the window manager has not told it.
-    std::optional<WindowFrame> getFrame() const;
     /// Waits up to half a second for the window manager to frame the window, as a desktop without one never does,
     /// then fits it again.
     void refitOnceFramed();
 
     VideoSystem m_video;
     Size m_viewSize;
+    /// Whether the window is yet to be fitted with its frame.
+    bool m_awaitsFrame = false;
     std::shared_ptr<SDL_Window> m_window;
     std::shared_ptr<SDL_Renderer> m_device;
 };

@@ -16,6 +16,22 @@ TEST_F(FontsTest, Utf8GoesBothWaysAndMalformedBytesAreReplaced) {
     }
 }
 
+TEST_F(FontsTest, ACutKeepsEveryLetterMadeOfSeveralCharactersWhole) {
+    const std::u32string family = U"\U0001F468\u200D\U0001F469\u200D\U0001F467";
+    const std::u32string flag = U"\U0001F1EB\U0001F1F7";
+    const std::pair<std::u32string, size_t> cases[] = {
+        {U"abcdef", 6},
+        {U"abcdefgh", 6},
+        {U"abcd" + family, 4},
+        {U"a" + family + U"b", 6},
+        {U"abcde\u0301\u0327", 4},
+        {U"abc" + flag + flag, 5},
+        // A single grapheme longer than the cut is cut all the same, so that something is left.
+        {U"e" + std::u32string(9, U'\u0301'), 6},
+    };
+    for (const auto& [text, kept] : cases) EXPECT_EQ(graphemeCut(text, 6), kept) << encodeUtf8(text);
+}
+
 TEST_F(FontsTest, TrueTypeLinesAreStackedAndAligned) {
     const TrueTypeFont& font = *TrueTypeFont::get("Arial", 30);
     const std::pair<TextAlignment, float> cases[] = {
@@ -35,6 +51,67 @@ TEST_F(FontsTest, TrueTypeLinesAreStackedAndAligned) {
         EXPECT_NEAR(moment / ink / picture.getWidth(), place, 0.02);
     }
     EXPECT_TRUE(font.render({""}, TextAlignment::Left).isEmpty());
+}
+
+/// The sum of the differences of coverage where `part` lies over `whole` at `left`.
+int differenceAt(const Picture& whole, const Picture& part, int left) {
+    int difference = 0;
+    for (int y = 0; y < std::min(whole.getHeight(), part.getHeight()); ++y) {
+        for (int x = 0; x < part.getWidth() && left + x < whole.getWidth(); ++x) {
+            difference += std::abs(whole.at(left + x, y).a - part.at(x, y).a);
+        }
+    }
+    return difference;
+}
+
+TEST_F(FontsTest, ANameInAnyScriptShowsItsOwnLettersOnTheFontsLine) {
+    // Two names of each script, as long as each other: drawn as boxes, the two would look the same.
+    const std::pair<const char*, const char*> names[] = {
+        {"Анна Петрова", "Олег Смирнов"},
+        {"Νίκος Δήμας", "Ελένη Ρήγας"},
+        {"王小明", "李华强"},
+        {"さくら", "たなか"},
+        {"김민준", "이서연"},
+        {"محمد علي", "سارة نور"},
+        {"דוד לוי", "שרה כהן"},
+        {"अमित शर्मा", "सचिन वर्मा"},
+        {"Zoë \U0001F600", "Zoë \U0001F426"},
+    };
+    for (const char* fontName : {"data/font/Groboldovotf.ttf", "Arial"}) {
+        const TrueTypeFont& font = *TrueTypeFont::get(fontName, 40);
+        for (const auto& [one, other] : names) {
+            SCOPED_TRACE(std::string(fontName) + ": " + one);
+            const Picture first = font.render({one}, TextAlignment::Left);
+            const Picture second = font.render({other}, TextAlignment::Left);
+            // On the font's own line, so that a row sets the name at the size it would a Latin one.
+            EXPECT_EQ(first.getHeight(), font.getLineHeight());
+            EXPECT_EQ(first.getWidth(), static_cast<int>(font.measure(one)));
+            EXPECT_GT(first.getWidth(), 0);
+            EXPECT_FALSE(std::ranges::equal(first.getPixels(), second.getPixels()));
+            // Ringed, the letters of a stand-in are ringed too, and stay on the line.
+            const Picture ringed = font.render({one}, TextAlignment::Left, 3);
+            EXPECT_EQ(ringed.getSize(), (Size{first.getSize().width + 6, first.getSize().height + 6}));
+        }
+    }
+}
+
+TEST_F(FontsTest, RightToLeftLettersReadFromTheRightAndJoin) {
+    const TrueTypeFont& font = *TrueTypeFont::get("data/font/Groboldovotf.ttf", 60);
+    // Letters of one word, and words of one name, in Hebrew and in Arabic.
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"א", "ב", "אב"}, {"א", "ב", "א ב"}, {"محمد", "علي", "محمد علي"}};
+    for (const auto& [first, second, text] : cases) {
+        SCOPED_TRACE(text);
+        const Picture both = font.render({text}, TextAlignment::Left);
+        const Picture right = font.render({first}, TextAlignment::Left);
+        const Picture left = font.render({second}, TextAlignment::Left);
+        EXPECT_LT(differenceAt(both, left, 0), differenceAt(both, right, 0));
+        EXPECT_LT(differenceAt(both, right, both.getWidth() - right.getWidth()),
+                  differenceAt(both, left, both.getWidth() - left.getWidth()));
+    }
+
+    // A beh between two others takes its narrow joined form.
+    EXPECT_LT(font.measure("ببب"), 2 * font.measure("ب"));
 }
 
 TEST_F(FontsTest, AnUnknownFontNameFallsBackOnArial) {

@@ -229,9 +229,15 @@ TEST_F(OnlineManagersTest, AFriendsNameIsKeptAsOneLineAsLongAsARowShows) {
     // "é" is two bytes, so a cut by bytes alone would split one.
     std::string accented;
     for (int i = 0; i < 100; ++i) accented += "\xc3\xa9";
+    // A family emoji, five characters joined into one, would be split by a cut at 48 characters.
+    const std::string family = "\U0001F468\u200D\U0001F469\u200D\U0001F467";
     Json::Value reply;
-    for (const auto& [first, last] : std::vector<std::pair<std::string, std::string>>{
-             {"Ann", "Lee"}, {huge, "Dee"}, {"A\nB", breaks}, {accented, "\t"}}) {
+    for (const auto& [first, last] :
+         std::vector<std::pair<std::string, std::string>>{{"Ann", "Lee"},
+                                                          {huge, "Dee"},
+                                                          {"A\nB", breaks},
+                                                          {accented, "\t"},
+                                                          {std::string(45, 'x') + family, family}}) {
         Json::Value& entry = reply["results"].append({});
         entry["facebook"]["firstname"] = first;
         entry["facebook"]["lastname"] = last;
@@ -239,15 +245,16 @@ TEST_F(OnlineManagersTest, AFriendsNameIsKeptAsOneLineAsLongAsARowShows) {
     }
     receiveFriends(qv::json::compact(reply));
 
-    ASSERT_EQ(game().getNbFriends(), 4);
+    ASSERT_EQ(game().getNbFriends(), 5);
     std::vector<std::pair<std::string, std::string>> names;
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 5; ++i) {
         names.emplace_back(game().getFriendAtIndex(i)->getFirstName(), game().getFriendAtIndex(i)->getLastName());
     }
     std::string cutAccented;
     for (int i = 0; i < 48; ++i) cutAccented += "\xc3\xa9";
     EXPECT_THAT(names, ElementsAre(std::pair("Ann", "Lee"), std::pair(std::string(48, 'x'), "Dee"),
-                                   std::pair("A B", std::string(48, ' ')), std::pair(cutAccented, " ")));
+                                   std::pair("A B", std::string(48, ' ')), std::pair(cutAccented, " "),
+                                   std::pair(std::string(45, 'x'), family)));
 }
 
 /// The ranking after these replies, worked out plainly, one reply at a time: the known people whom the reply does not

@@ -140,9 +140,8 @@ struct Pipe {
 /// An X server of the test's own, named by DISPLAY while it lives.
 class VirtualDisplay : Pipe, ChildProcess {
 public:
-    VirtualDisplay()
-        : ChildProcess(
-              {"Xvfb", "-displayfd", std::to_string(ends[1]).c_str(), "-screen", "0", "1280x800x24", "-noreset"}) {
+    explicit VirtualDisplay(const char* screen = "1280x800x24")
+        : ChildProcess({"Xvfb", "-displayfd", std::to_string(ends[1]).c_str(), "-screen", "0", screen, "-noreset"}) {
         close(ends[1]);
         // The server writes its number once it is ready.
         std::string name = ":";
@@ -216,6 +215,49 @@ TEST_F(GalleryTest, AWindowLargerThanTheDesktopOpensWholeWithinIt) {
     EXPECT_GE(placement.minX(), desktop.minX());
     EXPECT_LE(placement.maxX(), desktop.maxX());
     EXPECT_NEAR(placement.size.width / placement.size.height, 1.6, 0.002);
+}
+
+/// The window with its frame, once the window manager has framed it and the window has read its events.
+engine::Rect framedPlacement(engine::Window& window) {
+    // Seconds of real time; a readiness wait, not a measure.
+    constexpr int kLongestWait = 30;
+    for (int tenths = 0; !window.getFrame() && tenths < kLongestWait * 10; ++tenths) window.nextEvent(0.1);
+    // Any fit that the frame calls for is done as the events are next read.
+    for (int i = 0; i < 5; ++i) window.nextEvent(0.1);
+    const engine::WindowFrame frame = window.getFrame().value_or(engine::WindowFrame{});
+    const engine::Rect inside = window.getPlacement();
+    return {{inside.minX() - static_cast<float>(frame.left), inside.minY() - static_cast<float>(frame.top)},
+            {inside.size.width + static_cast<float>(frame.left + frame.right),
+             inside.size.height + static_cast<float>(frame.top + frame.bottom)}};
+}
+
+TEST_F(GalleryTest, AWindowAsLargeAsTheDesktopOpensWithItsFrameWithinIt) {
+    struct Case {
+        const char* screen;
+        engine::Rect desktop;
+        std::vector<engine::Size> sizes;
+    };
+    const Case cases[] = {
+        {"1280x800x24", {{0, 0}, {1280, 800}}, {{1280, 800}, {1200, 790}}},
+        {"1920x1080x24", {{0, 0}, {1920, 1080}}, {{1920, 1080}}},
+    };
+    for (const Case& each : cases) {
+        const VirtualDisplay display(each.screen);
+        std::filesystem::create_directories(m_folder / each.screen);
+        const WindowManager manager(m_folder / each.screen);
+        for (const engine::Size size : each.sizes) {
+            engine::Window window("Plumeo", size, engine::Window::Mode::Windowed);
+            const engine::Rect framed = framedPlacement(window);
+            SCOPED_TRACE(testing::Message() << each.screen << ", " << size.width << "x" << size.height);
+            ASSERT_TRUE(window.getFrame());
+            EXPECT_GE(framed.minX(), each.desktop.minX());
+            EXPECT_GE(framed.minY(), each.desktop.minY());
+            EXPECT_LE(framed.maxX(), each.desktop.maxX());
+            EXPECT_LE(framed.maxY(), each.desktop.maxY());
+            EXPECT_NEAR(window.getPlacement().size.width / window.getPlacement().size.height, size.width / size.height,
+                        0.003);
+        }
+    }
 }
 
 }  // namespace

@@ -34,8 +34,9 @@ namespace json = qv::json;
 /// The most characters of a first or a last name that are kept. A row's name box holds fewer at its smallest size, so
 /// nothing that a row can show is lost, and laying out a row costs the same whatever a peer sends.
 constexpr size_t kNameCharacters = 48;
-/// The most bytes of UTF-8 that `kNameCharacters` characters take.
-constexpr size_t kNameBytes = 4 * kNameCharacters;
+/// The most bytes of UTF-8 that `kNameCharacters` characters take, and the one after them, which tells whether the
+/// cut falls inside a letter.
+constexpr size_t kNameBytes = 4 * (kNameCharacters + 1);
 
 constexpr const char* kCallbackGroup = "FacebookManager";
 constexpr const char* kLoginSuccess = "FacebookManager::loginSuccess";
@@ -89,7 +90,7 @@ void logGameData(const compact::Value& gameData) {
 /// of line breaks, which would otherwise be laid out in every font size that the row tries.
 std::string nameForRow(std::string_view name) {
     std::u32string characters = engine::decodeUtf8(name.substr(0, kNameBytes));
-    if (characters.size() > kNameCharacters) characters.resize(kNameCharacters);
+    characters.resize(engine::graphemeCut(characters, kNameCharacters));
     for (char32_t& character : characters) {
         if (character < U' ' || character == U'\x7f') character = U' ';
     }
