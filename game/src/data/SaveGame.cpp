@@ -151,26 +151,6 @@ void SaveGame::write(Section section, const std::vector<Member>& members) {
     save();
 }
 
-void SaveGame::forgetUnknown(const std::set<std::string>& itemNames, const std::set<std::string>& missionKeys) {
-    const std::pair<Section, const std::set<std::string>*> kept[] = {
-        {Items, &itemNames}, {Consumables, &itemNames}, {Missions, &missionKeys}};
-    bool isChanged = false;
-    for (const auto& [section, known] : kept) {
-        Json::Value& records = m_sections[section];
-        if (!records.isObject()) continue;
-        const std::size_t before = records.size();
-        for (const std::string& name : records.getMemberNames()) {
-            if (!known->contains(name)) records.removeMember(name);
-        }
-        if (records.size() == before) continue;
-        engine::logError("The save names %zu %s that the game does not have; they are dropped", before - records.size(),
-                         kSectionKeys[section]);
-        getUserData()[kSectionKeys[section]] = records;
-        isChanged = true;
-    }
-    if (isChanged) save();
-}
-
 void SaveGame::initStartDevice() {
     if (json::get<std::string>(getUserData(), kStartDevice)) return;
     getUserData()[kStartDevice] = "Android";

@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <set>
 #include <string>
 
 #include "framework/src/network/cloud/QVCloudUserDataDocument.h"
@@ -82,10 +81,6 @@ public:
     void saveMission(int id, int state, float progress);
     /// Replaces the mission's record whole.
     void saveMission(int id, const SaveGameInfosMission& mission);
-
-    /// Drops the records of items and missions that the game does not have, from a copy of any origin, so that the
-    /// save keeps the size of a real one; what else it holds is kept as it is. Saves when it drops any.
-    void forgetUnknown(const std::set<std::string>& itemNames, const std::set<std::string>& missionKeys);
 
     // The working copy of each section. Setting one changes neither the document nor the file.
     const Json::Value& getAccountData() const { return m_sections[Accounts]; }

@@ -1,7 +1,6 @@
 #include "game/src/managers/GameManager.h"
 
 #include <algorithm>
-#include <set>
 #include <string>
 
 #include "engine/src/core/Log.h"
@@ -109,20 +108,10 @@ void GameManager::loadWithSaveGame() {
     m_levels->load(m_saveGame);
     m_lives->load(m_saveGame);
     m_missions->load(m_saveGame);
-    forgetUnknownRecords();
     m_saveGame->loadMobileData(*this);
     m_saveGame->loadGameData(*this);
 
     if (m_isFirstGame) giveLives(kFirstGameLives);
-}
-
-void GameManager::forgetUnknownRecords() {
-    std::set<std::string> itemNames;
-    for (const auto& [id, item] : m_items->getItems()) itemNames.insert(item->getName());
-    std::set<std::string> missionKeys;
-    for (const qv::QVMission* mission : m_missions->getAllMissions())
-        missionKeys.insert(std::to_string(mission->getId()));
-    m_saveGame->forgetUnknown(itemNames, missionKeys);
 }
 
 void GameManager::saveMoney() {

@@ -285,8 +285,6 @@ private:
     void runCalledOff() override;
     void runEnded(const RunFigures& figures) override;
     void runChanged() override;
-    /// Leaves in the save only the items of the catalogue and the missions of the tables.
-    void forgetUnknownRecords();
     /// Pays a finished run and queues its result screens.
     void settleRun(int score);
     /// Tells the services and shows the first result screen.

@@ -12,6 +12,7 @@
 #include "game/src/gameplay/backdrop/BackgroundManager.h"
 #include "game/src/managers/online/PlumeoCloudConnector.h"
 #include "game/src/screens/Screens.h"
+#include "game/src/strategies/ItemPlumeo.h"
 #include "game/tests/support/GameTest.h"
 
 namespace plumeo {
@@ -92,24 +93,63 @@ TEST_F(SaveGameTest, ReadsTheStoredFormat) {
     EXPECT_EQ(game().getNbMissionDone(), 1);
 }
 
-TEST_F(SaveGameTest, ACopyKeepsOnlyTheItemsAndMissionsOfTheGameAndAllElseAsItIs) {
-    pull(R"({"account_data": {"plumeoCredit": 120, "bonus": "kept"}, "future_data": {"x": [1, {"y": null}]},
-             "item_data": {"bike_helmet": 1, "no_such_item": 0}, "consumable_data": {"super_vara": 3, "no_such_item": 9},
-             "mission_data": {"2": {"state": 1, "progress": 42.5, "later": "kept"}, "99999": {"state": 1},
-                              "02": {"state": 2}, "two": {"state": 2}}})");
-    const Json::Value save = readSave();
-    EXPECT_EQ(save["account_data"], jsonOf(R"({"plumeoCredit": 120, "bonus": "kept"})"));
-    EXPECT_EQ(save["future_data"], jsonOf(R"({"x": [1, {"y": null}]})"));
-    EXPECT_EQ(save["item_data"]["bike_helmet"], 1);
-    EXPECT_FALSE(save["item_data"].isMember("no_such_item"));
-    EXPECT_EQ(save["consumable_data"], jsonOf(R"({"super_vara": 3})"));
-    EXPECT_EQ(save["mission_data"], jsonOf(R"({"2": {"state": 1, "progress": 42.5, "later": "kept"}})"));
-    EXPECT_EQ(countLogLines("that the game does not have"), 3);
-    EXPECT_THAT(describePlayer(), testing::StartsWith("120 coins, 0 diamonds, "));
+TEST_F(SaveGameTest, RecordsOfANewerVersionStayWholeThroughRunsSavesAndPushes) {
+    // A newer version's item, worn, its consumable, and its mission, current.
+    const Json::Value newer = jsonOf(R"({"item_data": {"hoverboard_2030": 1}, "consumable_data": {"hoverboard_fuel": 4},
+                                         "mission_data": {"99999": {"state": 1, "progress": 7.5, "later": "kept"}}})");
+    Json::Value copy = jsonOf(R"({"account_data": {"plumeoCredit": 1000, "bonus": "kept"},
+                                  "future_data": {"x": [1, {"y": null}]}, "item_data": {"bike_helmet": 1}})");
+    const auto expectNewerRecordsIn = [&newer](const Json::Value& save) {
+        for (const std::string& section : newer.getMemberNames()) {
+            for (const std::string& name : newer[section].getMemberNames()) {
+                EXPECT_EQ(save[section][name], newer[section][name]) << section << " " << name;
+            }
+        }
+    };
+    const auto describeEquipment = [] {
+        std::vector<int> worn;
+        for (int index = 0; index < game().getNumberPlumeoItemEquiped(); ++index) {
+            worn.push_back(game().getPlumeoItemEquiped(index)->getId());
+        }
+        return worn;
+    };
+    pull(copy);
+    runFrames(3);
+    const std::vector<int> known = describeEquipment();
+    const std::string player = describePlayer();
+    for (const std::string& section : newer.getMemberNames()) {
+        for (const std::string& name : newer[section].getMemberNames()) copy[section][name] = newer[section][name];
+    }
+    pull(copy);
+    runFrames(3);
 
+    // The game plays with what it knows, as it would without the newer records: three missions of its tables, and
+    // its own items on the bird.
+    EXPECT_EQ(describePlayer(), player);
+    ASSERT_EQ(game().getCurrentMissions().size(), 3u);
+    for (const Mission* mission : game().getCurrentMissions()) EXPECT_NE(mission->getId(), 99999);
+    EXPECT_EQ(describeEquipment(), known);
+    EXPECT_THAT(known, testing::Contains(kHelmet));
+    game().newGame();
+    game().endGame();
+    game().giveItem(kSuperVara, 3);
+    ASSERT_TRUE(game().useConsumable(static_cast<Consumable*>(game().getItem(kSuperVara))));
+    game().earnExperience(game().getExperienceNeeded() + 1);
+    game().finishValidMissions();
+    screens().switchScreen<ScreenShop>(true);
+    runSeconds(2);
     game().loadWithSaveGame();
-    EXPECT_EQ(readSave()["mission_data"], save["mission_data"]);
-    EXPECT_EQ(countLogLines("that the game does not have"), 3);
+
+    const Json::Value save = readSave();
+    expectNewerRecordsIn(save);
+    EXPECT_EQ(save["account_data"]["bonus"], "kept");
+    EXPECT_EQ(save["future_data"], copy["future_data"]);
+    EXPECT_EQ(game().getLevel(), 2);
+
+    PlumeoCloudConnector::sharedConnector()->doPush();
+    const std::vector<Json::Value> pushes = takeCloudCalls("pushData");
+    ASSERT_EQ(pushes.size(), 1u);
+    expectNewerRecordsIn(jsonOf(pushes[0]["data"].asString()));
 }
 
 TEST_F(SaveGameTest, ASaveOfEveryItemAndMissionIsFarWithinWhatAPullTakes) {

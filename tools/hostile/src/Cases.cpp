@@ -555,7 +555,8 @@ void judgeHugeRequest(const Judgement& judgement) {
     judgement.require(drops == 1, "the request was dropped " + std::to_string(drops) + " times");
 }
 
-/// The copies that the peer made up left the save a real one's size, and none of their records.
+/// The copies that the peer made up left the save within a pulled copy's bound. One within the bounds is taken whole,
+/// the records that the game does not have included; any other is refused, and none of its records is kept.
 void judgePulls(const Judgement& judgement) {
     judgement.require(judgement.outcome.tally.hostilePulls > 0, "the game never pulled a made-up copy");
     std::error_code error;
@@ -569,14 +570,15 @@ void judgePulls(const Judgement& judgement) {
     judgement.require(save.load(), "the save does not load");
     const Json::Value& data = (*save.getDocument())[qv::QVCloudUserDataDocument::kUserDataKey];
     const Json::Value& madeUp = judgement.form.misbehaviour.pulledRecords;
+    const bool isTaken = judgement.which.shape == Shape::PullUnknown;
     for (const std::string& section : madeUp.getMemberNames()) {
         int kept = 0;
-        for (const std::string& name : madeUp[section].getMemberNames()) kept += data[section].isMember(name);
-        judgement.require(kept == 0, "the save keeps " + std::to_string(kept) + " made-up " + section);
-    }
-    // A copy of a real one's size is taken, and only what the game knows of it kept.
-    if (judgement.which.shape == Shape::PullUnknown) {
-        judgement.require(countLogged(judgement, "that the game does not have") > 0, "no pulled copy was taken");
+        for (const std::string& name : madeUp[section].getMemberNames()) {
+            kept += data[section].isMember(name) && data[section][name] == madeUp[section][name];
+        }
+        const int expected = isTaken ? static_cast<int>(madeUp[section].size()) : 0;
+        judgement.require(kept == expected, "the save keeps " + std::to_string(kept) + " of the " +
+                                                std::to_string(madeUp[section].size()) + " made-up " + section);
     }
 }
 
