@@ -173,26 +173,57 @@ TEST_F(CloudSynchronization, APullReplacesTheSaveWithoutAVersionStepAndTellsTheG
     EXPECT_TRUE(m_questions.empty());
 }
 
-TEST_F(CloudSynchronization, ACopyLargerThanAnySaveIsRefusedAndTheSaveStays) {
-    const auto pullPadded = [this](std::size_t padding) {
+TEST_F(CloudSynchronization, ACopyLongerOrDeeperThanAnySaveIsRefusedAndTheSaveStays) {
+    const auto repeated = [](std::size_t times, const std::string& element) {
+        std::string text = "[" + element;
+        for (std::size_t i = 1; i < times; ++i) text += "," + element;
+        return text + "]";
+    };
+    const auto nested = [](int levels) { return std::string(levels, '[') + std::string(levels, ']'); };
+    constexpr std::size_t kMost = QVCloudSynchronization::kMaxPulledCopyBytes;
+    constexpr int kDeepest = QVCloudSynchronization::kDeepestPulledCopy;
+    const std::string kLonger = "which no real one is";
+    const std::string kDeeper = "which no real one does";
+    const struct {
+        const char* name;
+        std::string extra;  ///< The copy's member "extra", as JSON.
+        bool isTaken;
+        std::string refusal;
+    } cases[] = {
+        // The bound is the copy's compact bytes exactly, whatever the values are.
+        {"6 KB of zeros", repeated(3'000, "0"), true, ""},
+        {"90 KB of empty arrays", repeated(30'000, "[]"), false, kLonger},
+        {"a text that fills the bound", '"' + std::string(kMost - 200, 'p') + '"', true, ""},
+        {"a text that passes it", '"' + std::string(kMost, 'p') + '"', false, kLonger},
+        {"escapes that pass it", '"' + std::string(kMost / 6, '\x01') + '"', false, kLonger},
+        // The copy itself is the first level.
+        {"as deep as the bound", nested(kDeepest - 1), true, ""},
+        {"one deeper", nested(kDeepest), false, kDeeper},
+        {"990 deep", nested(990), false, kDeeper},
+    };
+    for (const auto& [name, extra, isTaken, refusal] : cases) {
+        SCOPED_TRACE(name);
+        m_document.getUserData()["coins"] = 1;
+        m_document.setCloudUniqueID(4);
+        m_document.save(false);
+        const int pulls = m_pulls;
+        const int longer = countLogLines(kLonger);
+        const int deeper = countLogLines(kDeeper);
         m_sync.synchronize();
         answer(R"("PULL")");
-        answer(R"({"UI": 8, "V": 9, "data": {"coins": 50, "progress": )" + laterProgress() + R"(, "pad": ")" +
-               std::string(padding, 'p') + R"("}})");
-    };
-    pullPadded(QVCloudSynchronization::kMaxPulledCopyBytes);
-    EXPECT_EQ(m_document.getUserData()["coins"], 1);
-    EXPECT_EQ(m_document.getCloudUniqueID(), 4);
-    EXPECT_EQ(m_pulls, 0);
-    EXPECT_FALSE(m_sync.getIsQueued());
-    EXPECT_EQ(countLogLines("which no real one is"), 1);
+        answer(R"({"UI": 8, "V": 9, "data": {"coins": 50, "progress": )" + laterProgress() + R"(, "extra": )" + extra +
+               "}}");
 
-    const std::size_t padding = QVCloudSynchronization::kMaxPulledCopyBytes - 200;
-    pullPadded(padding);
-    EXPECT_EQ(m_document.getUserData()["pad"].asString().size(), padding);
-    EXPECT_EQ(m_document.getCloudUniqueID(), 8);
-    EXPECT_EQ(m_pulls, 1);
-    EXPECT_EQ(countLogLines("which no real one is"), 1);
+        EXPECT_EQ(m_document.getUserData()["coins"], isTaken ? 50 : 1);
+        EXPECT_EQ(m_document.getCloudUniqueID(), isTaken ? 8 : 4);
+        EXPECT_EQ(m_pulls, pulls + (isTaken ? 1 : 0));
+        if (isTaken) {
+            EXPECT_EQ(m_document.getUserData()["extra"], jsonOf(extra));
+        }
+        EXPECT_FALSE(m_sync.getIsQueued());
+        EXPECT_EQ(countLogLines(kLonger), longer + (refusal == kLonger ? 1 : 0));
+        EXPECT_EQ(countLogLines(kDeeper), deeper + (refusal == kDeeper ? 1 : 0));
+    }
 }
 
 TEST_F(CloudSynchronization, ProgressMadeWhileThePullTravelsIsPutToThePlayer) {

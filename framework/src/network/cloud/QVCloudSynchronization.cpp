@@ -28,32 +28,12 @@ bool holdsACopy(const Json::Value& results) {
     return namesACopy(results) && results["data"].isObject();
 }
 
-/// Whether `value`, written as compact JSON, would take more than `bytes`: a count that stops as soon as it passes.
-/// Numbers count as the longest that the writer gives.
-bool isLongerThan(const compact::Value& value, std::size_t& bytes) {
-    constexpr std::size_t kLongestNumber = 24;
-    constexpr std::size_t kQuotesAndSeparator = 3;
-    const auto take = [&bytes](std::size_t count) {
-        if (count > bytes) return true;
-        bytes -= count;
-        return false;
-    };
-    if (value.IsString()) return take(value.GetStringLength() + kQuotesAndSeparator);
-    if (value.IsArray()) {
-        if (take(2)) return true;
-        for (const compact::Value& element : value.GetArray()) {
-            if (isLongerThan(element, bytes)) return true;
-        }
-        return false;
-    }
-    if (value.IsObject()) {
-        if (take(2)) return true;
-        for (const auto& each : value.GetObject()) {
-            if (isLongerThan(each.name, bytes) || isLongerThan(each.value, bytes)) return true;
-        }
-        return false;
-    }
-    return take(kLongestNumber);
+/// Whether `value`, written as compact JSON, takes more than `bytes`. The writer stops soon after it passes them, so a
+/// long copy costs what its first `bytes` do.
+bool isLongerThan(const compact::Value& value, std::size_t bytes) {
+    std::string text;
+    compact::append(value, text, bytes + 1);
+    return text.size() > bytes;
 }
 
 }  // namespace
@@ -101,7 +81,12 @@ Json::Value QVCloudSynchronization::readCopy(const compact::Value& reply) {
     const compact::Value* results = resultsOf(reply);
     const compact::Value* data = compact::object(results, "data");
     if (!data || !readCopyName(reply)) return Json::nullValue;
-    if (std::size_t room = kMaxPulledCopyBytes; isLongerThan(*data, room)) {
+    if (compact::isNestedDeeperThan(*data, kDeepestPulledCopy)) {
+        engine::logError("The service's copy of the save nests more than %d levels, which no real one does: it is refused",
+                         kDeepestPulledCopy);
+        return Json::nullValue;
+    }
+    if (isLongerThan(*data, kMaxPulledCopyBytes)) {
         engine::logError("The service's copy of the save is longer than %zu bytes, which no real one is: it is refused",
                          kMaxPulledCopyBytes);
         return Json::nullValue;

@@ -118,9 +118,13 @@ public:
     /// The "results" of the last pull that held a copy, or an empty object.
     const Json::Value& getLastPulledResults() const { return m_lastPulledResults; }
 
-    /// Bytes of compact JSON. A pulled copy longer than this is refused like a damaged one: a real save takes a
-    /// few kilobytes.
+    /// Bytes of compact JSON, measured exactly. A pulled copy longer than this is refused like a damaged one: a real
+    /// save takes a few kilobytes.
     static constexpr std::size_t kMaxPulledCopyBytes = 64 * 1024;
+    /// Arrays and objects inside one another, the copy's own included. A pulled copy that nests deeper is refused like
+    /// a damaged one: a real save nests three (a mission's record in its section), and the styled writer would indent
+    /// every level of a deeper one at every save.
+    static constexpr int kDeepestPulledCopy = 16;
     /// Bytes. The reply to a check or a push holds a word or two numbers, and one to a pull a copy written in any
     /// form; a longer reply is abandoned as it arrives and counts as a failed call, so that a reply costs a few times
     /// what it may hold and no more.
@@ -137,7 +141,7 @@ private:
     // Each reader runs on the HTTP worker, and its callback takes what it read.
     static std::string readWord(const compact::Value& reply);
     static std::optional<CopyName> readCopyName(const compact::Value& reply);
-    /// The "results" of a reply that holds a copy within the bound; null otherwise.
+    /// The "results" of a reply that holds a copy within the bounds; null otherwise.
     static Json::Value readCopy(const compact::Value& reply);
     void checkSaveStatusCallback(const std::string& word);
     void pushDataCallback(const std::optional<CopyName>& name, int pushedVersion);
