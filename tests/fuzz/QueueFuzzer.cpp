@@ -21,7 +21,7 @@ public:
         QVCloudRequestQueue reloaded(kCloudQueueFileName, "key");
         require(reloaded.load() && reloaded.getSize() == queue.getSize(), "a request was lost");
         reloaded.removeWaitingRequests([](const QVCloudRequest& request) {
-            require(request.getFormattedRequestData().starts_with("method="), "a request has no form");
+            require(request.getFormattedRequestData().value_or("").starts_with("method="), "a request has no form");
             return false;
         });
     }

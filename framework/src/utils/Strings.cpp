@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <limits>
 #include <memory>
 
 namespace qv {
@@ -46,15 +47,19 @@ std::string_view formatInto(std::span<char> buffer, const char* format, va_list 
     return buffer.data();
 }
 
-void escapeValue(std::string& text) {
+bool escapeValue(std::string& text) {
+    // The library takes the length as an int, and reads a length of 0 as a text that ends at its first zero byte.
+    if (text.empty()) return true;
+    if (text.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) return false;
     const std::unique_ptr<char, decltype(&curl_free)> escaped(
         curl_easy_escape(nullptr, text.c_str(), static_cast<int>(text.size())), curl_free);
-    text = escaped ? escaped.get() : "";
+    if (!escaped) return false;
+    text = escaped.get();
+    return true;
 }
 
-std::string formField(std::string name, std::string value) {
-    escapeValue(name);
-    escapeValue(value);
+std::optional<std::string> formField(std::string name, std::string value) {
+    if (!escapeValue(name) || !escapeValue(value)) return std::nullopt;
     return name + '=' + value;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdarg>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -21,9 +22,10 @@ std::string replace(std::string_view text, std::string_view searched, std::strin
 [[gnu::format(printf, 2, 0)]] std::string_view formatInto(std::span<char> buffer, const char* format,
                                                           va_list arguments);
 
-/// Percent-encodes, in place, every byte that RFC 3986 does not leave unreserved.
-void escapeValue(std::string& text);
-/// "name=value" for a form, both percent-encoded.
-std::string formField(std::string name, std::string value);
+/// Percent-encodes, in place, every byte that RFC 3986 does not leave unreserved. False, with the text as it was, when
+/// the HTTP library cannot: it refuses a text of megabytes, and may lack the memory.
+[[nodiscard]] bool escapeValue(std::string& text);
+/// "name=value" for a form, both percent-encoded; nothing when either cannot be.
+std::optional<std::string> formField(std::string name, std::string value);
 
 }  // namespace qv

@@ -401,6 +401,29 @@ TEST_F(CloudConnector, JunkOrARefusalAtAnyStepLetsTheNextSynchronisationAskAgain
     EXPECT_EQ(document().getUserData()["coins"], 1);
 }
 
+TEST_F(CloudConnector, APushThatCannotBeEscapedIsNeitherSentNorRecordedAndTheNextGoesWhole) {
+    // The library escapes no more than a few megabytes.
+    document().getUserData()["pad"] = std::string(9'000'000, ' ');
+    const int version = document().getCloudVersion();
+    script({resultsReply("\"PUSH\""), resultsReply("\"PUSH\""), resultsReply(R"({"UI": 3, "V": 40})")});
+    m_connector->synchronize();
+    drain();
+    EXPECT_THAT(traffic(), ElementsAre("login test-device", "checkSaveStatus T-test-device"));
+    EXPECT_EQ(document().getCloudUniqueID(), 0);
+    EXPECT_EQ(document().getCloudVersion(), version);
+    EXPECT_EQ(countLogLines("pushData cannot be written as a form"), 1);
+    EXPECT_FALSE(m_connector->getIsSynchronizationQueued());
+
+    document().getUserData().removeMember("pad");
+    m_connector->synchronize();
+    drain();
+    EXPECT_THAT(traffic(), ElementsAre("login test-device", "checkSaveStatus T-test-device",
+                                       "checkSaveStatus T-test-device", "pushData T-test-device"));
+    EXPECT_THAT(fieldOf(m_server.getRequests().back().body, "data"), HasSubstr("coins"));
+    EXPECT_EQ(document().getCloudUniqueID(), 3);
+    EXPECT_EQ(document().getCloudVersion(), 40);
+}
+
 TEST_F(CloudConnector, ALoginThatBringsNoTokenWaitsLongerEachTime) {
     script({}, {"{}", errorReply(7), R"({"token": 5})"});
     queue(callOf("call"));

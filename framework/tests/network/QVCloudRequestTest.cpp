@@ -51,13 +51,24 @@ TEST_F(CloudRequest, OneCallTakesTheSingleFormAndSeveralTheBatchForm) {
               "%2C%7B%22id%22%3A1%2C%22method%22%3A%22a%22%2C%22params%22%3A%7B%7D%7D%5D%0A");
 }
 
+TEST_F(CloudRequest, AFieldThatCannotBeEscapedLeavesNoFormRatherThanAnEmptyValue) {
+    Json::Value params;
+    params["data"] = std::string(9'000'000, ' ');
+    QVCloudRequest request(QVCloudRequest::kCloudRequestCall);
+    request.addCall({"pushData", params});
+    EXPECT_EQ(request.getFormattedRequestData(), std::nullopt);
+    request.addCall({"pullData", Json::objectValue});
+    EXPECT_EQ(request.getFormattedRequestData(), std::nullopt);
+}
+
 TEST_F(CloudRequest, ALargeBatchIsSentWhole) {
     Json::Value params;
     params["data"] = std::string(150'000, 'x');
-    const std::string body =
+    const std::optional<std::string> body =
         QVCloudConnector::createRequest({{"a", params}, {"b", params}}, false).getFormattedRequestData();
-    EXPECT_EQ(std::ranges::count(body, 'x'), 300'000);
-    EXPECT_TRUE(body.ends_with("%5D%0A"));
+    ASSERT_TRUE(body);
+    EXPECT_EQ(std::ranges::count(*body, 'x'), 300'000);
+    EXPECT_TRUE(body->ends_with("%5D%0A"));
 }
 
 TEST_F(CloudRequest, NothingOvertakesTheRequestInFlight) {

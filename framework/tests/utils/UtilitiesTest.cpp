@@ -43,10 +43,21 @@ TEST_F(Utilities, LongOutputIsCutAndNeverFormattedTwice) {
     EXPECT_EQ(countLogLines(huge.substr(0, 16385)), 0);
 }
 
-TEST_F(Utilities, EscapingLeavesOnlyUnreservedBytes) {
+TEST_F(Utilities, EscapingLeavesOnlyUnreservedBytesOrSaysThatItCannot) {
     std::string text("aZ9-._~ &=/é\0!", 15);
-    escapeValue(text);
+    EXPECT_TRUE(escapeValue(text));
     EXPECT_EQ(text, "aZ9-._~%20%26%3D%2F%C3%A9%00%21");
+    std::string empty;
+    EXPECT_TRUE(escapeValue(empty));
+    EXPECT_EQ(empty, "");
+
+    // The library escapes no more than a few megabytes; past them the text stays as it was, and no form is made.
+    const std::string spaces(9'000'000, ' ');
+    std::string tooLong = spaces;
+    EXPECT_FALSE(escapeValue(tooLong));
+    EXPECT_EQ(tooLong, spaces);
+    EXPECT_EQ(formField("data", spaces), std::nullopt);
+    EXPECT_EQ(formField("data", "a b"), "data=a%20b");
 }
 
 TEST_F(Utilities, Sha1KeepsLeadingZerosInHexadecimal) {

@@ -50,7 +50,7 @@ std::string encodeForm(const httplib::Params& fields) {
     std::string form;
     for (const auto& [name, value] : fields) {
         std::string escaped = value;
-        qv::escapeValue(escaped);
+        if (!qv::escapeValue(escaped)) throw std::runtime_error("the peer cannot escape a field of " + name);
         form += (form.empty() ? "" : "&") + name + '=' + escaped;
     }
     return form;

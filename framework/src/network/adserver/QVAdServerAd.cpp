@@ -1,5 +1,6 @@
 #include "framework/src/network/adserver/QVAdServerAd.h"
 
+#include "engine/src/core/Log.h"
 #include "engine/src/render/Picture.h"
 #include "engine/src/render/Texture.h"
 #include "engine/src/widgets/Menu.h"
@@ -83,7 +84,10 @@ void QVAdServerAd::doClickCount() const {
 
 void QVAdServerAd::doClickURL() const {
     if (!m_description.clickUrl || !m_description.campaignId) return;
-    sendGet(*m_description.clickUrl + '?' + makeAdClickForm(m_description.slot, *m_description.campaignId));
+    const std::optional<std::string> form = makeAdClickForm(m_description.slot, *m_description.campaignId);
+    if (!form) return engine::logError("QVAdServerAd: the click of slot %i cannot be written as a query; it is not sent",
+                                       m_description.slot);
+    sendGet(*m_description.clickUrl + '?' + *form);
 }
 
 void QVAdServerAd::doOpenLink() const {

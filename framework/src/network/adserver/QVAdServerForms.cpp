@@ -8,9 +8,13 @@
 namespace qv {
 namespace {
 
-std::string field(const std::string& key, std::string value) {
-    escapeValue(value);
-    return '&' + key + '=' + value;
+/// Appends "&key=value" to `form`, which stays nothing once a value cannot be escaped.
+void addField(std::optional<std::string>& form, const std::string& key, std::string value) {
+    if (form && escapeValue(value)) {
+        *form += '&' + key + '=' + value;
+    } else {
+        form.reset();
+    }
 }
 
 const char* connectionType() {
@@ -18,23 +22,32 @@ const char* connectionType() {
     return QVNetworkManager::getIsConnectedToNetworkViaWWAN() ? "other" : "";
 }
 
-std::string trackingFields() {
-    return field("zpid", QVSharedInfos::getZPID()) + field("openudid", QVDevice::getOpenUDID()) +
-           field("odin", QVDevice::getODIN()) + field("ifa", QVDevice::getIdentifierForAdvertising()) +
-           field("adtrackenabled", QVDevice::getIsAdvertisingTrackingEnabled() ? "1" : "0");
+void addTrackingFields(std::optional<std::string>& form) {
+    addField(form, "zpid", QVSharedInfos::getZPID());
+    addField(form, "openudid", QVDevice::getOpenUDID());
+    addField(form, "odin", QVDevice::getODIN());
+    addField(form, "ifa", QVDevice::getIdentifierForAdvertising());
+    addField(form, "adtrackenabled", QVDevice::getIsAdvertisingTrackingEnabled() ? "1" : "0");
 }
 
 }  // namespace
 
-std::string makeAdFetchForm(int slotId) {
-    return "slotId=" + std::to_string(slotId) + field("uid", QVDevice::getDeviceIdentifier()) +
-           field("locale", QVDevice::getLocale()) + field("connectionType", connectionType()) + field("OS", "android") +
-           trackingFields();
+std::optional<std::string> makeAdFetchForm(int slotId) {
+    std::optional<std::string> form = "slotId=" + std::to_string(slotId);
+    addField(form, "uid", QVDevice::getDeviceIdentifier());
+    addField(form, "locale", QVDevice::getLocale());
+    addField(form, "connectionType", connectionType());
+    addField(form, "OS", "android");
+    addTrackingFields(form);
+    return form;
 }
 
-std::string makeAdClickForm(int slotId, const std::string& campaignId) {
-    return "slotId=" + std::to_string(slotId) + field("cid", campaignId) +
-           field("uid", QVDevice::getDeviceIdentifier()) + trackingFields();
+std::optional<std::string> makeAdClickForm(int slotId, const std::string& campaignId) {
+    std::optional<std::string> form = "slotId=" + std::to_string(slotId);
+    addField(form, "cid", campaignId);
+    addField(form, "uid", QVDevice::getDeviceIdentifier());
+    addTrackingFields(form);
+    return form;
 }
 
 }  // namespace qv

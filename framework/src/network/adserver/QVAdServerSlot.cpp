@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/src/core/Log.h"
 #include "engine/src/core/Scheduler.h"
 #include "framework/src/data/Json.h"
 #include "framework/src/network/adserver/QVAdServerBannerAds.h"
@@ -99,7 +100,13 @@ void QVAdServerSlot::fetchJSONData() {
     if (!userAgent) return refreshSlotWithDelay(kFirstFetchSeconds);
 
     log("Fetch Ad Slot #%i", m_slotId);
-    const std::string form = makeAdFetchForm(m_slotId);
+    const std::optional<std::string> formed = makeAdFetchForm(m_slotId);
+    if (!formed) {
+        engine::logError("QVAdServerSlot: the fetch of slot %i cannot be written as a form; it is tried again later",
+                         m_slotId);
+        return refreshSlotWithDelay(kFirstFetchSeconds);
+    }
+    const std::string& form = *formed;
     if (isLogging()) {
         log("======= Call =======\nURL: %s\nParameters: %s\n====================", m_fetchURL.c_str(), form.c_str());
     }

@@ -107,12 +107,18 @@ std::string makeNoProxyList() {
     return list.empty() ? kLoopbackHosts : list + ',' + kLoopbackHosts;
 }
 
-HeaderList makeHeaderList(const std::vector<std::string>& lines) {
+/// Nothing when the library cannot make the whole list, since a request is not to go out without one of its headers.
+std::optional<HeaderList> makeHeaderList(const std::vector<std::string>& lines) {
     curl_slist* list = nullptr;
     for (const std::string& line : lines) {
-        if (curl_slist* longer = curl_slist_append(list, line.c_str())) list = longer;
+        curl_slist* longer = curl_slist_append(list, line.c_str());
+        if (!longer) {
+            curl_slist_free_all(list);
+            return std::nullopt;
+        }
+        list = longer;
     }
-    return {list, curl_slist_free_all};
+    return HeaderList(list, curl_slist_free_all);
 }
 
 /// Answers the first refusal, if any.
@@ -210,10 +216,10 @@ QVHTTPWorker::Result QVHTTPWorker::transfer(const Task& task) {
     if (task.type != QVHTTPRequest::kHttpGet && task.type != QVHTTPRequest::kHttpPost) return result;
 
     char error[CURL_ERROR_SIZE] = "";
-    const HeaderList headers = makeHeaderList(task.headers);
+    const std::optional<HeaderList> headers = makeHeaderList(task.headers);
     const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
     Sink sink{.body = result.body, .limit = task.maxResponseSize};
-    CURLcode code = configureCURL(curl.get(), task, headers.get(), sink, m_noProxy, error);
+    CURLcode code = headers ? configureCURL(curl.get(), task, headers->get(), sink, m_noProxy, error) : CURLE_OUT_OF_MEMORY;
     if (code == CURLE_OK) {
         if (!m_cookies || m_cookies->getPath() != task.cookiesFilePath) m_cookies.emplace(task.cookiesFilePath);
         m_cookies->lend(curl.get());

@@ -27,11 +27,15 @@ std::string QVCloudCallback::writeReply(const compact::Value& reply) {
 QVCloudCall::QVCloudCall(std::string method, Json::Value params, QVCloudCallback callback)
     : m_method(std::move(method)), m_params(std::move(params)), m_callback(std::move(callback)) {}
 
-std::string QVCloudCall::convertParametersForSingleRequest() const {
+std::optional<std::string> QVCloudCall::convertParametersForSingleRequest() const {
     // A queue file read back from the disk may give any names, so they are escaped as the values are.
-    std::string form = formField("method", m_method);
-    if (!m_params.isObject()) return form;
-    for (const std::string& name : m_params.getMemberNames()) form += '&' + formField(name, formValue(m_params[name]));
+    std::optional<std::string> form = formField("method", m_method);
+    if (!form || !m_params.isObject()) return form;
+    for (const std::string& name : m_params.getMemberNames()) {
+        const std::optional<std::string> field = formField(name, formValue(m_params[name]));
+        if (!field) return std::nullopt;
+        *form += '&' + *field;
+    }
     return form;
 }
 

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -84,8 +85,9 @@ public:
     std::size_t getMaxReplyBytes() const { return m_maxReplyBytes; }
     void setMaxReplyBytes(std::size_t bytes) { m_maxReplyBytes = bytes; }
 
-    /// "method=name&key=value&...". Only integers, texts and booleans have a value in this form.
-    std::string convertParametersForSingleRequest() const;
+    /// "method=name&key=value&...". Only integers, texts and booleans have a value in this form. Nothing when a field
+    /// cannot be escaped: the call cannot be sent.
+    std::optional<std::string> convertParametersForSingleRequest() const;
     Json::Value convertParametersForBatchRequest() const;
 
 private:

@@ -3,6 +3,7 @@
 
 #include "framework/src/network/cloud/QVCloudConnector.h"
 
+#include "engine/src/core/Log.h"
 #include "engine/src/core/NotificationCenter.h"
 #include "engine/src/core/Scheduler.h"
 #include "engine/src/core/Values.h"
@@ -181,11 +182,35 @@ void QVCloudConnector::sessionAuthCallback(Login& login) {
     post(kZPIDDidChangeNotification, *zpid);
 }
 
-void QVCloudConnector::sendRequest(QVCloudRequest& request, const std::string& address) {
+std::optional<std::string> QVCloudConnector::makeBody(const QVCloudRequest& request) const {
+    std::optional<std::string> body = request.getFormattedRequestData();
+    const std::optional<std::string> appId = formField("appid", m_appId);
+    const std::optional<std::string> token = m_token ? formField("token", *m_token) : std::string();
+    if (!body || !appId || !token) return std::nullopt;
     const std::string stamp = std::to_string(request.getRequestStamp());
-    std::string body = request.getFormattedRequestData() + '&' + formField("appid", m_appId);
-    if (m_token) body += '&' + formField("token", *m_token);
-    body += "&t=" + stamp + "&h=" + computeHash(stamp + settings().signingSecret);
+    *body += '&' + *appId + (m_token ? '&' + *token : std::string());
+    *body += "&t=" + stamp + "&h=" + computeHash(stamp + settings().signingSecret);
+    return body;
+}
+
+void QVCloudConnector::giveUpUnsendable(QVCloudRequest& request) {
+    m_timeElapsedSinceLastRequest = 0;
+    if (isLogin(request)) {
+        engine::logError("QVCloudConnector: a login cannot be written as a form; it is tried again later");
+        request.setProcessDelay(request.getProcessDelay() + 1);
+        return proceedToNextRequest(false);
+    }
+    for (const QVCloudCall& call : request.getCalls()) {
+        engine::logError("QVCloudConnector: %s cannot be written as a form; it is not sent", call.getMethod().c_str());
+        m_synchronization.stopWaitingFor(call);
+    }
+    proceedToNextRequest(true);
+}
+
+void QVCloudConnector::sendRequest(QVCloudRequest& request, const std::string& address) {
+    const std::optional<std::string> formed = makeBody(request);
+    if (!formed) return giveUpUnsendable(request);
+    const std::string& body = *formed;
     if (s_isLogEnabled) {
         log("======= Call =======\n%s\n====================", maskSecretsInForm(body, getSecrets()).c_str());
     }

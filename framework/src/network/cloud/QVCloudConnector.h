@@ -198,6 +198,11 @@ private:
     void sessionAuth();
     void sessionAuthCallback(Login& login);
     void sendRequest(QVCloudRequest& request, const std::string& address);
+    /// The request's signed form; nothing when a field cannot be escaped.
+    std::optional<std::string> makeBody(const QVCloudRequest& request) const;
+    /// For a request whose form cannot be written: a login fails as one that brings no token does, and the calls of
+    /// any other end, as those that the service refuses for good do. Nothing is sent.
+    void giveUpUnsendable(QVCloudRequest& request);
     /// What the log must never show, whatever names it goes by.
     std::vector<std::string> getSecrets() const;
     void requestFinished(QVHTTPResponse* response);

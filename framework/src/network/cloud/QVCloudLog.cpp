@@ -3,7 +3,9 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
+#include <optional>
 
 #include "framework/src/data/CompactJson.h"
 #include "framework/src/utils/Strings.h"
@@ -22,11 +24,13 @@ bool isSecretName(std::string_view name) {
     return std::ranges::count(kSecretNames, name) > 0;
 }
 
-std::string unescape(const std::string& text) {
+/// Nothing when the HTTP library cannot decode the text.
+std::optional<std::string> unescape(const std::string& text) {
+    if (text.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) return std::nullopt;
     int size = 0;
     const std::unique_ptr<char, decltype(&curl_free)> bytes(
         curl_easy_unescape(nullptr, text.c_str(), static_cast<int>(text.size()), &size), curl_free);
-    return bytes ? std::string(bytes.get(), size) : std::string();
+    return bytes ? std::optional<std::string>(std::in_place, bytes.get(), size) : std::nullopt;
 }
 
 /// Masks, in place, every occurrence of each secret.
@@ -95,11 +99,15 @@ std::string maskSecretsInForm(std::string_view form, std::span<const std::string
     for (const std::string& field : split(form, '&')) {
         if (!masked.empty()) masked += '&';
         const size_t equals = field.find('=');
-        const std::string name = unescape(field.substr(0, equals));
-        const std::string value = equals == std::string::npos ? std::string() : unescape(field.substr(equals + 1));
-        if (name == kBatchName) {
-            masked.append(name).append("=").append(maskSecretsInJson(value, secrets));
-        } else if (isSecretName(name) || holdsSecret(value, secrets)) {
+        const std::optional<std::string> name = unescape(field.substr(0, equals));
+        const std::optional<std::string> value =
+            equals == std::string::npos ? std::string() : unescape(field.substr(equals + 1));
+        if (!name) {
+            // What cannot be read may hold anything.
+            masked += kMask;
+        } else if (*name == kBatchName && value) {
+            masked.append(*name).append("=").append(maskSecretsInJson(*value, secrets));
+        } else if (!value || isSecretName(*name) || holdsSecret(*value, secrets)) {
             masked.append(field.substr(0, equals)).append("=").append(kMask);
         } else {
             masked += field;

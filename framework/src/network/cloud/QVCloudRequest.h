@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,9 +38,10 @@ public:
     int getProcessDelay() const { return m_processDelay; }
     void setProcessDelay(int seconds) { m_processDelay = seconds; }
 
-    /// The calls as a form: the single form for one, the batch form for more, nothing for none.
-    std::string getFormattedRequestData() const;
-    std::string makeFormattedBatchRequest() const;
+    /// The calls as a form: the single form for one, the batch form for more, an empty text for none. Nothing when a
+    /// field cannot be escaped: the request cannot be sent.
+    std::optional<std::string> getFormattedRequestData() const;
+    std::optional<std::string> makeFormattedBatchRequest() const;
 
 private:
     QVCloudRequestType m_type;

@@ -53,8 +53,9 @@ void trace(const char* method) {
     engine::logDebug("FacebookManager::%s()", method);
 }
 
+/// Empty, for no picture, when the id cannot be escaped.
 std::string getPictureAddress(std::string id) {
-    qv::escapeValue(id);
+    if (!qv::escapeValue(id)) return {};
     return "http://" + qv::settings().pictureHost + "/" + id + "/picture";
 }
 
