@@ -119,6 +119,8 @@ constexpr int kFullPlantedFaces = 3'000;
 constexpr std::size_t kEnvelopeBytes = 16 * 1024;
 /// Records of each kind in a copy of a real one's size.
 constexpr int kUnknownRecords = 300;
+/// The deep members of a copy, whose indented form would take 8.85 MB.
+constexpr int kDeepRecords = 3;
 /// The bound of a login's reply.
 constexpr std::size_t kLoginReplyBytes = 512 * 1024;
 
@@ -136,6 +138,17 @@ std::string wideObject(std::size_t bytes) {
         text += member;
     }
     return text + '}';
+}
+
+/// Empty arrays, each inside the next.
+Json::Value nestedValue(int levels) {
+    Json::Value value = Json::arrayValue;
+    for (int level = 1; level < levels; ++level) {
+        Json::Value outer = Json::arrayValue;
+        outer.append(std::move(value));
+        value = std::move(outer);
+    }
+    return value;
 }
 
 std::string nested(int levels, const std::string& inside) {
@@ -263,6 +276,8 @@ std::vector<Case> makeCases() {
         {"pull-unknown",
          "every check says PULL, of a real copy's size with 300 missions and 300 items that no table has",
          Planted::Nothing, recovering({}), full(), Shape::PullUnknown},
+        {"pull-deep", "the first checks say PULL (every check, in the full form), of a copy whose three items nest 990 deep",
+         Planted::Nothing, recovering({}), full(), Shape::PullDeep},
         {"names-64k", "three friends with names of 64 KiB of words", Planted::Nothing, quick(wordyNames),
          full(wordyNames)},
         {"names-1m", "three friends with names of 1 MiB of words", Planted::Nothing, quick(hugeNames), full(hugeNames)},
@@ -582,6 +597,34 @@ void judgePulls(const Judgement& judgement) {
     }
 }
 
+/// A copy nested deeper than any save is refused, each time with one line; no push goes out empty, and once the peer
+/// turns honest, the service holds the game's save.
+void judgeDeepPulls(const Judgement& judgement) {
+    const Tally& tally = judgement.outcome.tally;
+    const int refusals = countLogged(judgement, "which no real one does");
+    judgement.require(refusals == tally.hostilePulls, std::to_string(tally.hostilePulls) + " deep copies were pulled, " +
+                                                          std::to_string(refusals) + " refused with a line");
+    judgement.require(tally.emptyPushes == 0,
+                      std::to_string(tally.emptyPushes) + " of " + std::to_string(tally.pushes) + " pushes were empty");
+    if (judgement.form.misbehaviour.hostileReplies < 0) return;
+
+    judgement.require(tally.pushes > 0, "the game never pushed its save");
+    int copies = 0;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(judgement.folder.parent_path() / "service", error)) {
+        if (entry.path().extension() != ".json") continue;
+        const Json::Value account =
+            json::parse(engine::readFile(entry.path()).value_or("")).value_or(Json::nullValue);
+        const Json::Value& data = json::member(account, "data");
+        if (data.isNull()) continue;
+        ++copies;
+        const bool isWhole = data.isObject() && data.isMember("account_data") && data.isMember("cohortvisit_data") &&
+                             !json::object(data, "item_data").isMember("deep-0");
+        judgement.require(isWhole, "the service's copy in " + entry.path().filename().string() + " is not the save");
+    }
+    judgement.require(copies > 0, "the service holds no copy");
+}
+
 void judgeBehaviour(const Judgement& judgement) {
     const Outcome& outcome = judgement.outcome;
     const Misbehaviour& misbehaviour = judgement.form.misbehaviour;
@@ -624,6 +667,7 @@ void judgeBehaviour(const Judgement& judgement) {
     if (judgement.which.planted == Planted::LongQueue) judgeQueue(judgement);
     if (judgement.which.planted == Planted::HugeRequest) judgeHugeRequest(judgement);
     if (!misbehaviour.pulledRecords.isNull()) judgePulls(judgement);
+    if (judgement.which.shape == Shape::PullDeep) judgeDeepPulls(judgement);
     if (judgement.which.shape == Shape::LoginPadded) {
         judgement.require(outcome.tally.wholeTokens > 0, "no request carried a token of a padded login");
     }
@@ -659,8 +703,9 @@ bool hasSeenEnough(const Case& which, const Form& form, const Misbehaviour& misb
     const bool areFacesStored = form.faceTrick != FaceTrick::RunOn || countStoredFaces(folder, tally) >= kShownFaces;
     const bool areErrorPagesRetried =
         misbehaviour.errorPageBytes == 0 || (tally.errorPages > 0 && tally.unretriedErrorPages == 0);
+    const bool isPushSeen = which.shape != Shape::PullDeep || misbehaviour.hostileReplies < 0 || tally.pushes > 0;
     return tally.answeredCalls > 0 && isFloodOver && areFriendsListed && areFacesHealed && areFacesAsked &&
-           arePullsSeen && areFacesStored && areErrorPagesRetried;
+           arePullsSeen && areFacesStored && areErrorPagesRetried && isPushSeen;
 }
 
 /// The faces that the peer hands out.
@@ -719,6 +764,11 @@ Misbehaviour arm(const Case& which, const Form& form) {
             break;
         case Shape::CheckErrorPage:
             misbehaviour.errorPageBytes = kErrorPageBytes;
+            break;
+        case Shape::PullDeep:
+            for (int index = 0; index < kDeepRecords; ++index) {
+                misbehaviour.pulledRecords["item_data"]["deep-" + std::to_string(index)] = nestedValue(kNestedLevels);
+            }
             break;
         case Shape::PullUnknown:
             misbehaviour.pulledRecords["mission_data"] =

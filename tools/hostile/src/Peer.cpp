@@ -236,6 +236,10 @@ void Peer::answerCloud(const httplib::Request& request, httplib::Response& respo
                                     "text/html");
     }
     if (!isLogin) {
+        if (const auto method = fields.find("method"); method != fields.end() && method->second == "pushData") {
+            const auto data = fields.find("data");
+            countPush(data == fields.end() ? std::string() : data->second);
+        }
         const auto token = fields.find("token");
         const std::string serviceToken = findServiceToken(token == fields.end() ? "" : token->second);
         fields.erase("token");
@@ -320,6 +324,13 @@ bool Peer::takeErrorPage(const std::string& form) {
     ++m_tally.unretriedErrorPages;
     m_lastErrorPage = std::chrono::steady_clock::now();
     return true;
+}
+
+void Peer::countPush(const std::string& data) {
+    const bool isCopy = json::parse(data).value_or(Json::nullValue).isObject();
+    const std::lock_guard lock(m_mutex);
+    ++m_tally.pushes;
+    if (!isCopy) ++m_tally.emptyPushes;
 }
 
 void Peer::setPaddedLogin(httplib::Response& response, Json::Value& reply) {

@@ -69,6 +69,8 @@ struct Tally {
     int errorPages = 0;                   ///< Served for `Misbehaviour::errorPageBytes`.
     int unretriedErrorPages = 0;          ///< Not yet followed by another request that calls the same method.
     double longestRetrySeconds = 0;       ///< From an error page to the next request that calls its method.
+    int pushes = 0;
+    int emptyPushes = 0;  ///< Pushes whose "data" is not a copy: empty, missing or no JSON object.
 };
 
 /// The score, in metres, of made-up friend `index` of a list of `count`. The best is the last of the list, so that only
@@ -94,6 +96,8 @@ public:
 
 private:
     void answerCloud(const httplib::Request& request, httplib::Response& response, const std::string& form);
+    /// Counts a push of the copy `data`, as the form gave it.
+    void countPush(const std::string& data);
     void answerPicture(const httplib::Request& request, httplib::Response& response);
     /// Sends `face` as slowly as the misbehaviour asks.
     void trickle(httplib::Response& response, std::string face);
