@@ -276,7 +276,8 @@ std::vector<Case> makeCases() {
         {"pull-unknown",
          "every check says PULL, of a real copy's size with 300 missions and 300 items that no table has",
          Planted::Nothing, recovering({}), full(), Shape::PullUnknown},
-        {"pull-deep", "the first checks say PULL (every check, in the full form), of a copy whose three items nest 990 deep",
+        {"pull-deep",
+         "the first checks say PULL (every check, in the full form), of a copy whose three items nest 990 deep",
          Planted::Nothing, recovering({}), full(), Shape::PullDeep},
         {"names-64k", "three friends with names of 64 KiB of words", Planted::Nothing, quick(wordyNames),
          full(wordyNames)},
@@ -602,8 +603,9 @@ void judgePulls(const Judgement& judgement) {
 void judgeDeepPulls(const Judgement& judgement) {
     const Tally& tally = judgement.outcome.tally;
     const int refusals = countLogged(judgement, "which no real one does");
-    judgement.require(refusals == tally.hostilePulls, std::to_string(tally.hostilePulls) + " deep copies were pulled, " +
-                                                          std::to_string(refusals) + " refused with a line");
+    judgement.require(refusals == tally.hostilePulls, std::to_string(tally.hostilePulls) +
+                                                          " deep copies were pulled, " + std::to_string(refusals) +
+                                                          " refused with a line");
     judgement.require(tally.emptyPushes == 0,
                       std::to_string(tally.emptyPushes) + " of " + std::to_string(tally.pushes) + " pushes were empty");
     if (judgement.form.misbehaviour.hostileReplies < 0) return;
@@ -613,8 +615,7 @@ void judgeDeepPulls(const Judgement& judgement) {
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(judgement.folder.parent_path() / "service", error)) {
         if (entry.path().extension() != ".json") continue;
-        const Json::Value account =
-            json::parse(engine::readFile(entry.path()).value_or("")).value_or(Json::nullValue);
+        const Json::Value account = json::parse(engine::readFile(entry.path()).value_or("")).value_or(Json::nullValue);
         const Json::Value& data = json::member(account, "data");
         if (data.isNull()) continue;
         ++copies;

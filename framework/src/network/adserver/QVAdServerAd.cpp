@@ -85,8 +85,11 @@ void QVAdServerAd::doClickCount() const {
 void QVAdServerAd::doClickURL() const {
     if (!m_description.clickUrl || !m_description.campaignId) return;
     const std::optional<std::string> form = makeAdClickForm(m_description.slot, *m_description.campaignId);
-    if (!form) return engine::logError("QVAdServerAd: the click of slot %i cannot be written as a query; it is not sent",
-                                       m_description.slot);
+    if (!form) {
+        engine::logError("QVAdServerAd: the click of slot %i cannot be written as a query; it is not sent",
+                         m_description.slot);
+        return;
+    }
     sendGet(*m_description.clickUrl + '?' + *form);
 }
 

@@ -219,7 +219,8 @@ QVHTTPWorker::Result QVHTTPWorker::transfer(const Task& task) {
     const std::optional<HeaderList> headers = makeHeaderList(task.headers);
     const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
     Sink sink{.body = result.body, .limit = task.maxResponseSize};
-    CURLcode code = headers ? configureCURL(curl.get(), task, headers->get(), sink, m_noProxy, error) : CURLE_OUT_OF_MEMORY;
+    CURLcode code =
+        headers ? configureCURL(curl.get(), task, headers->get(), sink, m_noProxy, error) : CURLE_OUT_OF_MEMORY;
     if (code == CURLE_OK) {
         if (!m_cookies || m_cookies->getPath() != task.cookiesFilePath) m_cookies.emplace(task.cookiesFilePath);
         m_cookies->lend(curl.get());

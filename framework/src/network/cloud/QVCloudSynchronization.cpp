@@ -82,8 +82,9 @@ Json::Value QVCloudSynchronization::readCopy(const compact::Value& reply) {
     const compact::Value* data = compact::object(results, "data");
     if (!data || !readCopyName(reply)) return Json::nullValue;
     if (compact::isNestedDeeperThan(*data, kDeepestPulledCopy)) {
-        engine::logError("The service's copy of the save nests more than %d levels, which no real one does: it is refused",
-                         kDeepestPulledCopy);
+        engine::logError(
+            "The service's copy of the save nests more than %d levels, which no real one does: it is refused",
+            kDeepestPulledCopy);
         return Json::nullValue;
     }
     if (isLongerThan(*data, kMaxPulledCopyBytes)) {
