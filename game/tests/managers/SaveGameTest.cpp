@@ -136,8 +136,10 @@ TEST_F(SaveGameTest, RecordsOfANewerVersionStayWholeThroughRunsSavesAndPushes) {
     ASSERT_TRUE(game().useConsumable(static_cast<Consumable*>(game().getItem(kSuperVara))));
     game().earnExperience(game().getExperienceNeeded() + 1);
     game().finishValidMissions();
-    screens().switchScreen<ScreenShop>(true);
-    runSeconds(2);
+    // The screens that list items and missions: the shop, the missions of a run, the end of a mission, a new level.
+    const auto visit = [&]<class... Screens>() { ((screens().switchScreen<Screens>(true), runSeconds(2)), ...); };
+    visit.operator()<ScreenShop, ScreenGame, ScreenEndMission, ScreenNextLevel>();
+    EXPECT_EQ(screens().getCurrentScreenId(), ScreenId::NextLevel);
     game().loadWithSaveGame();
 
     const Json::Value save = readSave();
