@@ -119,8 +119,10 @@ constexpr int kFullPlantedFaces = 3'000;
 constexpr std::size_t kEnvelopeBytes = 16 * 1024;
 /// Records of each kind in a copy of a real one's size.
 constexpr int kUnknownRecords = 300;
-/// The deep members of a copy, whose indented form would take 8.85 MB.
+/// The deep members of a copy, whose indented form would take 8.85 MB, in a section that this version does not read,
+/// as a newer one may write.
 constexpr int kDeepRecords = 3;
+constexpr const char* kDeepSection = "future_data";
 /// The bound of a login's reply.
 constexpr std::size_t kLoginReplyBytes = 512 * 1024;
 
@@ -277,7 +279,8 @@ std::vector<Case> makeCases() {
          "every check says PULL, of a real copy's size with 300 missions and 300 items that no table has",
          Planted::Nothing, recovering({}), full(), Shape::PullUnknown},
         {"pull-deep",
-         "the first checks say PULL (every check, in the full form), of a copy whose three items nest 990 deep",
+         "the first checks say PULL (every check, in the full form), of a copy of 6 KB whose three members nest 990 "
+         "deep",
          Planted::Nothing, recovering({}), full(), Shape::PullDeep},
         {"names-64k", "three friends with names of 64 KiB of words", Planted::Nothing, quick(wordyNames),
          full(wordyNames)},
@@ -620,7 +623,7 @@ void judgeDeepPulls(const Judgement& judgement) {
         if (data.isNull()) continue;
         ++copies;
         const bool isWhole = data.isObject() && data.isMember("account_data") && data.isMember("cohortvisit_data") &&
-                             !json::object(data, "item_data").isMember("deep-0");
+                             !data.isMember(kDeepSection);
         judgement.require(isWhole, "the service's copy in " + entry.path().filename().string() + " is not the save");
     }
     judgement.require(copies > 0, "the service holds no copy");
@@ -768,7 +771,7 @@ Misbehaviour arm(const Case& which, const Form& form) {
             break;
         case Shape::PullDeep:
             for (int index = 0; index < kDeepRecords; ++index) {
-                misbehaviour.pulledRecords["item_data"]["deep-" + std::to_string(index)] = nestedValue(kNestedLevels);
+                misbehaviour.pulledRecords[kDeepSection]["deep-" + std::to_string(index)] = nestedValue(kNestedLevels);
             }
             break;
         case Shape::PullUnknown:

@@ -25,7 +25,7 @@ enum class Shape {
     PullMissions,     ///< A pulled copy of 4 MiB holding 40,000 missions.
     PullItems,        ///< One holding 200,000 items.
     PullUnknown,      ///< A copy within the bounds, holding 300 missions and 300 items that the game does not have.
-    PullDeep,         ///< A copy of 6 KB, three of whose items nest 990 deep.
+    PullDeep,         ///< A copy of 6 KB, three of whose members nest 990 deep.
     CheckErrorPage,   ///< Every check answered 503, with a page of 20 KB.
 };
 
