@@ -403,7 +403,7 @@ TEST_F(CloudConnector, JunkOrARefusalAtAnyStepLetsTheNextSynchronisationAskAgain
 
 TEST_F(CloudConnector, APushThatCannotBeEscapedIsNeitherSentNorRecordedAndTheNextGoesWhole) {
     // The library escapes no more than a few megabytes.
-    document().getUserData()["pad"] = std::string(9'000'000, ' ');
+    document().getUserData()["pad"] = std::string().assign(9'000'000, ' ');
     const int version = document().getCloudVersion();
     script({resultsReply("\"PUSH\""), resultsReply("\"PUSH\""), resultsReply(R"({"UI": 3, "V": 40})")});
     m_connector->synchronize();

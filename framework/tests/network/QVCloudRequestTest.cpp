@@ -53,7 +53,7 @@ TEST_F(CloudRequest, OneCallTakesTheSingleFormAndSeveralTheBatchForm) {
 
 TEST_F(CloudRequest, AFieldThatCannotBeEscapedLeavesNoFormRatherThanAnEmptyValue) {
     Json::Value params;
-    params["data"] = std::string(9'000'000, ' ');
+    params["data"] = std::string().assign(9'000'000, ' ');
     QVCloudRequest request(QVCloudRequest::kCloudRequestCall);
     request.addCall({"pushData", params});
     EXPECT_EQ(request.getFormattedRequestData(), std::nullopt);

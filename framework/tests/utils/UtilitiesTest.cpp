@@ -52,7 +52,7 @@ TEST_F(Utilities, EscapingLeavesOnlyUnreservedBytesOrSaysThatItCannot) {
     EXPECT_EQ(empty, "");
 
     // The library escapes no more than a few megabytes; past them the text stays as it was, and no form is made.
-    const std::string spaces(9'000'000, ' ');
+    const std::string spaces = std::string().assign(9'000'000, ' ');
     std::string tooLong = spaces;
     EXPECT_FALSE(escapeValue(tooLong));
     EXPECT_EQ(tooLong, spaces);
