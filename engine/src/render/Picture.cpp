@@ -1,6 +1,6 @@
 #include "engine/src/render/Picture.h"
 
-// libjpeg's header names FILE without including where it is declared.
+// SDL_image.h, first, declares the FILE that libjpeg's header names without including it.
 #include <SDL_image.h>
 #include <jerror.h>
 #include <jpeglib.h>
@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <csetjmp>
-#include <cstdio>
 
 #include "engine/src/files/ByteReader.h"
 #include "engine/src/files/Files.h"
@@ -122,7 +121,10 @@ struct PngReader {
 
     explicit PngReader(const Bounds& limits) : bounds(limits) {
         png = png_create_read_struct(
-            PNG_LIBPNG_VER_STRING, this, [](png_structp png, png_const_charp) { engine::escape(of(png).escape); },
+            PNG_LIBPNG_VER_STRING, this,
+            [](png_structp png, png_const_charp) {
+                engine::escape(static_cast<PngReader*>(png_get_error_ptr(png))->escape);
+            },
             [](png_structp, png_const_charp) {});
         if (png) info = png_create_info_struct(png);
     }
