@@ -369,12 +369,14 @@ TEST_F(HTTPClient, TheCookieJarKeepsAHostsNewestCookiesWithinItsBounds) {
     EXPECT_THAT(m_server.getRequests().back().headers.at("Cookie"), HasSubstr("session=renewed"));
 }
 
-TEST_F(HTTPClient, OnlyACookiesValueMayBeEmpty) {
+TEST_F(HTTPClient, OnlyACookiesValueMayBeEmptyAndItsDomainNamesAHost) {
     const std::string jar = QVHTTPClient::getInstance()->getCookiesFilePath();
     const std::string kept = "127.0.0.1\tFALSE\t/\tFALSE\t0\tplain\tv\n127.0.0.1\tFALSE\t/\tFALSE\t0\tblank\t\n";
-    // libcurl reads adjacent tabs as one, so that each of these would come back from it as another cookie.
+    // libcurl reads adjacent tabs as one, and a domain without its first dot, so that each of these would come back
+    // from it as another cookie.
     ASSERT_TRUE(engine::writeFileAtomically(jar, "# Netscape HTTP Cookie File\n.\tS\t/\tF\t0\t\ts\n" + kept +
                                                      "\tFALSE\t/\tFALSE\t0\tnowhere\tv\n"
+                                                     "..\tFALSE\t/\tFALSE\t0\tdots\tv\n"
                                                      "127.0.0.1\tFALSE\t\tFALSE\t0\tpathless\tv\n"));
     for (const char* cookie : {"=nameless", "fresh=1"}) {
         const auto request = makeRequest("/cookie");

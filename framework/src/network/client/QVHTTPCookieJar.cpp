@@ -46,12 +46,18 @@ std::vector<std::string_view> fieldsOf(std::string_view line) {
 }
 
 /// A line of the seven fields, of which only the value may be empty: libcurl reads adjacent tabs as one, so that a
-/// line with another empty field would come back from it shifted, as another cookie.
+/// line with another empty field would come back from it shifted, as another cookie. libcurl also reads a domain
+/// without its first dot, so that a domain of dots alone would come back from it shorter at each reading.
 bool isCookie(std::string_view line) {
     if (line.empty() || (line.starts_with('#') && !line.starts_with(kHttpOnlyPrefix))) return false;
     const std::vector<std::string_view> fields = fieldsOf(line);
-    return fields.size() == kFieldCount &&
-           std::ranges::none_of(fields.begin(), fields.end() - 1, &std::string_view::empty);
+    if (fields.size() != kFieldCount ||
+        std::ranges::any_of(fields.begin(), fields.end() - 1, &std::string_view::empty)) {
+        return false;
+    }
+    std::string_view domain = fields[kDomainField];
+    if (domain.starts_with('.')) domain.remove_prefix(1);
+    return !domain.empty() && !domain.starts_with('.');
 }
 
 /// What tells one cookie from another.

@@ -8,9 +8,9 @@
 namespace qv {
 
 /// The cookies that the HTTP worker keeps between its transfers and across restarts, one line each in the Netscape
-/// cookie file format, the one used longest ago first. A line whose fields, but for the value, are not all there is
-/// no cookie, whether it comes from the file or from a transfer. The file is read once, and replaced whole after a
-/// transfer that set, changed or removed a cookie, through the file writer.
+/// cookie file format, the one used longest ago first. A line whose fields, but for the value, are not all there, or
+/// whose domain names no host, is no cookie, whether it comes from the file or from a transfer. The file is read once,
+/// and replaced whole after a transfer that set, changed or removed a cookie, through the file writer.
 ///
 /// The jar keeps at most `kMaxCookiesPerHost` cookies of one host, and `kMaxCookies` and `kMaxBytes` in all. A host
 /// past its own bound loses the cookies that it used longest ago; when the whole jar is past its bound, the cookie to
