@@ -91,15 +91,19 @@ constexpr double kFullQuitLimitSeconds = 330;
 constexpr int kFewScans = 1'000;
 constexpr int kManyScans = 10'000;
 constexpr int kMostScans = 174'604;
-/// Bytes of compressed zeros after the pixels of a face whose stream runs on, and pixels of its side.
+/// Pixels, of the faces that a trick changes; a face is shown at 50.
+constexpr int kTrickedFaceSide = 50;
+/// Bytes of compressed zeros after the pixels of a face whose stream runs on.
 constexpr std::size_t kRunOnBytes = 1'900'000;
-constexpr int kRunOnSide = 50;
-/// Bytes that are left of a cut face.
+/// Bytes that are left of a cut face, whose first scan begins at byte 128; it has eight refinement scans more.
 constexpr std::size_t kCutFaceBytes = 140;
+constexpr int kCutFaceScans = 8;
 /// Bytes of an error page, past the bound of a check's reply.
 constexpr std::size_t kErrorPageBytes = 20 * 1024;
-/// Seconds within which a check refused with an error page is sent again: its delay grows by one a failure.
+/// Seconds within which a check refused with an error page is sent again: its delay grows by one a failure, and the
+/// calls queued meanwhile go first. The full form plays long enough for both refusals to be seen sent again.
 constexpr double kRetrySeconds = 10;
+constexpr double kErrorPagesSeconds = 30;
 /// Seconds over which a slow host sends each face.
 constexpr double kSlowPictureSeconds = 55;
 /// What a side transfer may last beyond its bound, on a busy machine and under the sanitizers.
@@ -272,7 +276,8 @@ std::vector<Case> makeCases() {
         {"pull-items", "every check says PULL, of a copy of 4 MiB with 200,000 items", Planted::Nothing, recovering({}),
          full(), Shape::PullItems},
         {"check-error-page", "the first two checks answered 503 with a page of 20 KB", Planted::Nothing, recovering({}),
-         full({.hostileReplies = kQuickHostileReplies}), Shape::CheckErrorPage},
+         timed(kErrorPagesSeconds, kErrorPagesSeconds, {.hostileReplies = kQuickHostileReplies}),
+         Shape::CheckErrorPage},
         {"queue-huge-request", "a queue file holding one request that can never fit it", Planted::HugeRequest, quick(),
          full()},
         {"pull-unknown",
@@ -706,7 +711,8 @@ bool hasSeenEnough(const Case& which, const Form& form, const Misbehaviour& misb
     const bool arePullsSeen = misbehaviour.pulledRecords.isNull() || tally.hostilePulls > 0;
     const bool areFacesStored = form.faceTrick != FaceTrick::RunOn || countStoredFaces(folder, tally) >= kShownFaces;
     const bool areErrorPagesRetried =
-        misbehaviour.errorPageBytes == 0 || (tally.errorPages > 0 && tally.unretriedErrorPages == 0);
+        misbehaviour.errorPageBytes == 0 ||
+        (tally.errorPages >= std::max(1, misbehaviour.hostileReplies) && tally.unretriedErrorPages == 0);
     const bool isPushSeen = which.shape != Shape::PullDeep || misbehaviour.hostileReplies < 0 || tally.pushes > 0;
     return tally.answeredCalls > 0 && isFloodOver && areFriendsListed && areFacesHealed && areFacesAsked &&
            arePullsSeen && areFacesStored && areErrorPagesRetried && isPushSeen;
@@ -724,9 +730,9 @@ void armFaces(const Case& which, const Form& form, Misbehaviour& misbehaviour) {
         misbehaviour.face = engine::makeProgressiveJpeg(kLargestFace, form.faceScans);
         if (form.faceTrick == FaceTrick::HiddenScans) misbehaviour.face = engine::hideScans(misbehaviour.face);
     } else if (form.faceTrick == FaceTrick::RunOn) {
-        misbehaviour.face = engine::makeRunOnPng(kRunOnSide, kRunOnBytes);
+        misbehaviour.face = engine::makeRunOnPng(kTrickedFaceSide, kRunOnBytes);
     } else if (form.faceTrick == FaceTrick::Cut) {
-        misbehaviour.face = drawNoise(kRunOnSide).substr(0, kCutFaceBytes);
+        misbehaviour.face = engine::makeProgressiveJpeg(kTrickedFaceSide, kCutFaceScans).substr(0, kCutFaceBytes);
     }
 }
 

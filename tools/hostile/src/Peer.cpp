@@ -172,7 +172,9 @@ std::string Peer::getHost() const {
 
 Tally Peer::getTally() const {
     const std::lock_guard lock(m_mutex);
-    return m_tally;
+    Tally tally = m_tally;
+    tally.unretriedErrorPages = static_cast<int>(m_refusedCalls.size());
+    return tally;
 }
 
 bool Peer::takeHostileReply() {
@@ -309,20 +311,28 @@ void Peer::answerCloud(const httplib::Request& request, httplib::Response& respo
 bool Peer::takeErrorPage(const std::string& form) {
     const std::string& method = m_misbehaviour.shapedMethod;
     if (m_misbehaviour.errorPageBytes == 0 || method.empty() || form.find(method) == std::string::npos) return false;
+    // A call sent again is the same form but for its stamp and its signature, and one of another session was given
+    // up with that session, as a new identity's login gives up the old one's calls.
+    httplib::Params fields;
+    httplib::detail::parse_query_text(form, fields);
+    for (const char* changing : {"t", "h"}) fields.erase(changing);
+    const auto token = fields.find("token");
+    const std::string session = token == fields.end() ? "" : token->second;
+    const std::string call = encodeForm(fields);
+    const auto now = std::chrono::steady_clock::now();
     {
         const std::lock_guard lock(m_mutex);
-        if (m_lastErrorPage) {
-            const std::chrono::duration<double> waited = std::chrono::steady_clock::now() - *m_lastErrorPage;
+        std::erase_if(m_refusedCalls, [&session](const auto& refused) { return refused.second.session != session; });
+        if (const auto refused = m_refusedCalls.find(call); refused != m_refusedCalls.end()) {
+            const std::chrono::duration<double> waited = now - refused->second.time;
             m_tally.longestRetrySeconds = std::max(m_tally.longestRetrySeconds, waited.count());
-            --m_tally.unretriedErrorPages;
-            m_lastErrorPage.reset();
+            m_refusedCalls.erase(refused);
         }
     }
     if (!takeHostileReply()) return false;
     const std::lock_guard lock(m_mutex);
     ++m_tally.errorPages;
-    ++m_tally.unretriedErrorPages;
-    m_lastErrorPage = std::chrono::steady_clock::now();
+    m_refusedCalls[call] = {now, session};
     return true;
 }
 

@@ -67,8 +67,8 @@ struct Tally {
     double longestPictureSeconds = 0;     ///< That a picture's transfer lasted, the client going away included.
     int hostilePulls = 0;                 ///< Pulls answered with `Misbehaviour::pulledRecords`.
     int errorPages = 0;                   ///< Served for `Misbehaviour::errorPageBytes`.
-    int unretriedErrorPages = 0;          ///< Not yet followed by another request that calls the same method.
-    double longestRetrySeconds = 0;       ///< From an error page to the next request that calls its method.
+    int unretriedErrorPages = 0;          ///< Whose call was not sent again.
+    double longestRetrySeconds = 0;       ///< From an error page to its call sent again.
     int pushes = 0;
     int emptyPushes = 0;  ///< Pushes whose "data" is not a copy: empty, missing or no JSON object.
 };
@@ -129,7 +129,12 @@ private:
         std::size_t fillerLength = 0;
     };
     std::map<std::string, GivenToken> m_givenTokens;  ///< By the stem of the token that the game was given.
-    std::optional<std::chrono::steady_clock::time_point> m_lastErrorPage;
+    struct RefusedCall {
+        std::chrono::steady_clock::time_point time;
+        std::string session;  ///< The token that the call carried.
+    };
+    /// The calls that an error page refused and that were not sent again yet, by their form.
+    std::map<std::string, RefusedCall> m_refusedCalls;
     std::atomic<bool> m_isStopping = false;
     std::unique_ptr<httplib::Server> m_http;
     int m_port = -1;
