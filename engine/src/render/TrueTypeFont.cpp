@@ -45,40 +45,42 @@ struct StandIn {
     bool isRightToLeft;
 };
 
-/// Tried in this order for a letter that a face lacks; under the system's font folders, as Debian installs them.
+/// Tried in this order for a letter that a face lacks; where Debian installs them.
 constexpr StandIn kStandIns[] = {
-    {"truetype/noto/NotoSans-Regular.ttf", "truetype/noto/NotoSans-Bold.ttf", nullptr, false},
-    {"truetype/noto/NotoSansArabic-Regular.ttf", "truetype/noto/NotoSansArabic-Bold.ttf", "Arab", true},
-    {"truetype/noto/NotoSansHebrew-Regular.ttf", "truetype/noto/NotoSansHebrew-Bold.ttf", "Hebr", true},
-    {"truetype/noto/NotoSansDevanagari-Regular.ttf", "truetype/noto/NotoSansDevanagari-Bold.ttf", "Deva", false},
-    {"opentype/noto/NotoSansCJK-Regular.ttc", "opentype/noto/NotoSansCJK-Bold.ttc", nullptr, false},
-    {"truetype/ancient-scripts/Symbola_hint.ttf", "truetype/ancient-scripts/Symbola_hint.ttf", nullptr, false},
+    {"/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf", "/usr/share/fonts/truetype/noto/NotoSans-Bold.ttf", nullptr,
+     false},
+    {"/usr/share/fonts/truetype/noto/NotoSansArabic-Regular.ttf",
+     "/usr/share/fonts/truetype/noto/NotoSansArabic-Bold.ttf", "Arab", true},
+    {"/usr/share/fonts/truetype/noto/NotoSansHebrew-Regular.ttf",
+     "/usr/share/fonts/truetype/noto/NotoSansHebrew-Bold.ttf", "Hebr", true},
+    {"/usr/share/fonts/truetype/noto/NotoSansDevanagari-Regular.ttf",
+     "/usr/share/fonts/truetype/noto/NotoSansDevanagari-Bold.ttf", "Deva", false},
+    {"/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc", "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc",
+     nullptr, false},
+    {"/usr/share/fonts/truetype/ancient-scripts/Symbola_hint.ttf",
+     "/usr/share/fonts/truetype/ancient-scripts/Symbola_hint.ttf", nullptr, false},
 };
-constexpr const char* kSystemFontFolders[] = {"/usr/share/fonts", "/usr/local/share/fonts"};
 
-std::optional<std::filesystem::path> findSystemFont(const char* name) {
-    for (const char* folder : kSystemFontFolders) {
-        std::error_code error;
-        const std::filesystem::path file = std::filesystem::path(folder) / name;
-        if (std::filesystem::is_regular_file(file, error)) return file;
-    }
-    return std::nullopt;
+bool isFile(const char* path) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(path, error);
 }
 
 /// The stand-in at one size, opened the first time it is asked for; null when its file is not there. The faces last
 /// as long as the process, like the game's own.
 TTF_Font* standIn(size_t index, bool bold, int size) {
     static auto& faces = *new std::map<std::tuple<size_t, bool, int>, TTF_Font*>;
-    static auto& files = *new std::map<std::pair<size_t, bool>, std::optional<std::filesystem::path>>;
+    static auto& isThere = *new std::map<std::string_view, bool>;
 
     const auto [entry, isNew] = faces.try_emplace({index, bold, size}, nullptr);
     if (!isNew) return entry->second;
     const StandIn& face = kStandIns[index];
-    const auto [file, isUnsought] = files.try_emplace({index, bold});
-    if (isUnsought) file->second = findSystemFont(bold ? face.bold : face.regular);
-    if (!file->second) return nullptr;
+    const char* file = bold ? face.bold : face.regular;
+    const auto [known, isUnsought] = isThere.try_emplace(file);
+    if (isUnsought) known->second = isFile(file);
+    if (!known->second) return nullptr;
 
-    TTF_Font* font = TTF_OpenFontIndex(file->second->c_str(), size, 0);
+    TTF_Font* font = TTF_OpenFontIndex(file, size, 0);
     if (!font) return nullptr;
     TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
     if (face.script) TTF_SetFontScriptName(font, face.script);
