@@ -8,7 +8,6 @@
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <tuple>
 
 #include "engine/src/core/Log.h"
 #include "engine/src/files/Files.h"
@@ -45,46 +44,59 @@ struct StandIn {
     bool isRightToLeft;
 };
 
-/// Tried in this order for a letter that a face lacks; under the system's font folders, as Debian installs them.
+/// Tried in this order for a letter that a face lacks; where Debian installs them.
 constexpr StandIn kStandIns[] = {
-    {"truetype/noto/NotoSans-Regular.ttf", "truetype/noto/NotoSans-Bold.ttf", nullptr, false},
-    {"truetype/noto/NotoSansArabic-Regular.ttf", "truetype/noto/NotoSansArabic-Bold.ttf", "Arab", true},
-    {"truetype/noto/NotoSansHebrew-Regular.ttf", "truetype/noto/NotoSansHebrew-Bold.ttf", "Hebr", true},
-    {"truetype/noto/NotoSansDevanagari-Regular.ttf", "truetype/noto/NotoSansDevanagari-Bold.ttf", "Deva", false},
-    {"opentype/noto/NotoSansCJK-Regular.ttc", "opentype/noto/NotoSansCJK-Bold.ttc", nullptr, false},
-    {"truetype/ancient-scripts/Symbola_hint.ttf", "truetype/ancient-scripts/Symbola_hint.ttf", nullptr, false},
+    {"/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf", "/usr/share/fonts/truetype/noto/NotoSans-Bold.ttf", nullptr,
+     false},
+    {"/usr/share/fonts/truetype/noto/NotoSansArabic-Regular.ttf",
+     "/usr/share/fonts/truetype/noto/NotoSansArabic-Bold.ttf", "Arab", true},
+    {"/usr/share/fonts/truetype/noto/NotoSansHebrew-Regular.ttf",
+     "/usr/share/fonts/truetype/noto/NotoSansHebrew-Bold.ttf", "Hebr", true},
+    {"/usr/share/fonts/truetype/noto/NotoSansDevanagari-Regular.ttf",
+     "/usr/share/fonts/truetype/noto/NotoSansDevanagari-Bold.ttf", "Deva", false},
+    {"/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc", "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc",
+     nullptr, false},
+    {"/usr/share/fonts/truetype/ancient-scripts/Symbola_hint.ttf",
+     "/usr/share/fonts/truetype/ancient-scripts/Symbola_hint.ttf", nullptr, false},
 };
-constexpr const char* kSystemFontFolders[] = {"/usr/share/fonts", "/usr/local/share/fonts"};
 
-std::optional<std::filesystem::path> findSystemFont(const char* name) {
-    for (const char* folder : kSystemFontFolders) {
-        std::error_code error;
-        const std::filesystem::path file = std::filesystem::path(folder) / name;
-        if (std::filesystem::is_regular_file(file, error)) return file;
-    }
-    return std::nullopt;
+/// The sizes in pixels that the open stand-ins are set to. Each is opened once, for the letters of a script at every
+/// size take megabytes, and set to the size of the text that it serves.
+std::map<TTF_Font*, int>& standInSizes() {
+    static auto& sizes = *new std::map<TTF_Font*, int>;
+    return sizes;
 }
 
-/// The stand-in at one size, opened the first time it is asked for; null when its file is not there. The faces last
-/// as long as the process, like the game's own.
+/// The stand-in, opened the first time it is asked for; null when its file is not there. The faces last as long as
+/// the process, like the game's own.
 TTF_Font* standIn(size_t index, bool bold, int size) {
-    static auto& faces = *new std::map<std::tuple<size_t, bool, int>, TTF_Font*>;
-    static auto& files = *new std::map<std::pair<size_t, bool>, std::optional<std::filesystem::path>>;
+    static auto& faces = *new std::map<std::pair<size_t, bool>, TTF_Font*>;
 
-    const auto [entry, isNew] = faces.try_emplace({index, bold, size}, nullptr);
+    const auto [entry, isNew] = faces.try_emplace({index, bold}, nullptr);
     if (!isNew) return entry->second;
     const StandIn& face = kStandIns[index];
-    const auto [file, isUnsought] = files.try_emplace({index, bold});
-    if (isUnsought) file->second = findSystemFont(bold ? face.bold : face.regular);
-    if (!file->second) return nullptr;
+    const char* file = bold ? face.bold : face.regular;
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) return nullptr;
 
-    TTF_Font* font = TTF_OpenFontIndex(file->second->c_str(), size, 0);
+    TTF_Font* font = TTF_OpenFontIndex(file, size, 0);
     if (!font) return nullptr;
     TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
     if (face.script) TTF_SetFontScriptName(font, face.script);
     if (face.isRightToLeft) TTF_SetFontDirection(font, TTF_DIRECTION_RTL);
+    standInSizes()[font] = size;
     entry->second = font;
     return font;
+}
+
+/// `face` at `size`: a stand-in is set to it, a face of the game's own already has it.
+TTF_Font* atSize(TTF_Font* face, int size) {
+    const auto standIn = standInSizes().find(face);
+    if (standIn != standInSizes().end() && standIn->second != size) {
+        TTF_SetFontSize(face, size);
+        standIn->second = size;
+    }
+    return face;
 }
 
 /// The first stand-in that has `letter`; null, logged once, when none has it.
@@ -125,9 +137,9 @@ bool isBold(TTF_Font* face) {
     return style && std::string_view(style).find("Bold") != std::string_view::npos;
 }
 
-int widthOf(TTF_Font* face, const std::string& text) {
+int widthIn(TTF_Font* face, const std::string& text, int size) {
     int width = 0;
-    TTF_SizeUTF8(face, text.c_str(), &width, nullptr);
+    TTF_SizeUTF8(atSize(face, size), text.c_str(), &width, nullptr);
     return width;
 }
 
@@ -180,15 +192,17 @@ std::vector<TrueTypeFont::Piece> TrueTypeFont::layOut(std::string_view line) con
     }
     endPiece();
     for (size_t index = 1; index < pieces.size(); ++index) {
-        pieces[index].left = pieces[index - 1].left + widthOf(pieces[index - 1].face, pieces[index - 1].text);
+        pieces[index].left = pieces[index - 1].left + widthIn(pieces[index - 1].face, pieces[index - 1].text, m_size);
     }
     return pieces;
 }
 
+int TrueTypeFont::widthOf(const std::vector<Piece>& pieces) const {
+    return pieces.empty() ? 0 : pieces.back().left + widthIn(pieces.back().face, pieces.back().text, m_size);
+}
+
 float TrueTypeFont::measure(std::string_view line) const {
-    const std::vector<Piece> pieces = layOut(line);
-    return pieces.empty() ? 0
-                          : static_cast<float>(pieces.back().left + widthOf(pieces.back().face, pieces.back().text));
+    return static_cast<float>(widthOf(layOut(line)));
 }
 
 float TrueTypeFont::getLineHeight() const {
@@ -209,19 +223,20 @@ Picture TrueTypeFont::render(const std::vector<std::string>& lines, TextAlignmen
     for (int index = 0, top = 0; index < std::ssize(lines) && top < picture.getHeight(); ++index, top += lineHeight) {
         const std::vector<Piece> pieces = layOut(lines[index]);
         if (pieces.empty()) continue;
-        const int lineWidth = pieces.back().left + widthOf(pieces.back().face, pieces.back().text) + 2 * margin;
+        const int lineWidth = widthOf(pieces) + 2 * margin;
         const int lineLeft =
             static_cast<int>(alignedOffset(alignment, static_cast<float>(std::max(0, picture.getWidth() - lineWidth))));
         for (const Piece& piece : pieces) {
-            TTF_SetFontOutline(piece.face, margin);
+            TTF_Font* face = atSize(piece.face, m_size);
+            TTF_SetFontOutline(face, margin);
             // From black to white, a shaded rendering's palette index is the coverage itself.
             const Surface coverage(
-                TTF_RenderUTF8_Shaded(piece.face, piece.text.c_str(), {255, 255, 255, 255}, {0, 0, 0, 255}));
-            TTF_SetFontOutline(piece.face, 0);
+                TTF_RenderUTF8_Shaded(face, piece.text.c_str(), {255, 255, 255, 255}, {0, 0, 0, 255}));
+            TTF_SetFontOutline(face, 0);
             if (!coverage) continue;
             // Every face stands on this one's baseline, within its line.
             const int left = lineLeft + piece.left;
-            const int raise = baseline - TTF_FontAscent(piece.face);
+            const int raise = baseline - TTF_FontAscent(face);
             const int firstRow = std::max(0, -raise);
             const int lastRow =
                 std::min({coverage->h, lineHeight + 2 * margin - raise, picture.getHeight() - top - raise});

@@ -43,6 +43,8 @@ private:
     TrueTypeFont(_TTF_Font* font, int size);
     /// The line, sanitized, cut where the face that has its letters changes; one piece when this face has them all.
     std::vector<Piece> layOut(std::string_view line) const;
+    /// Pixels.
+    int widthOf(const std::vector<Piece>& pieces) const;
 
     _TTF_Font* m_font;
     int m_size;

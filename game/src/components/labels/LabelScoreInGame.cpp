@@ -1,5 +1,7 @@
 #include "game/src/components/labels/LabelScoreInGame.h"
 
+#include <algorithm>
+
 #include "engine/src/widgets/BitmapLabel.h"
 #include "game/src/components/Pieces.h"
 #include "game/src/managers/GameManager.h"
@@ -15,10 +17,14 @@ constexpr engine::Point kRightEnd = {1, 0.5f};
 
 /// Of the font size: as thick as the ring of the digits beside it.
 constexpr float kOutlineShare = 0.08f;
+/// View points. Smaller, as the design's sizes come out in the smallest views, the ring of a pixel swallows the
+/// letters' white.
+constexpr float kLeastUnitSize = 14;
 
 /// White ringed in ink, as the digits are, so that it reads over every sky and whatever passes behind.
 engine::Label* makeUnit(const char* text, float designSize) {
     engine::Label* unit = makeLabel(text, designSize);
+    unit->setFontSize(std::max(unit->getFontSize(), kLeastUnitSize / Scaler::Scale));
     unit->setOutline(ColorPalette::COLOR_INK, unit->getFontSize() * kOutlineShare);
     return scaled(unit);
 }
