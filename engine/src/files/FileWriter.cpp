@@ -19,15 +19,34 @@ FileWriter& FileWriter::shared() {
     return writer;
 }
 
-void FileWriter::write(std::filesystem::path path, std::string bytes) {
+void FileWriter::State::retryKept() {
+    for (auto& [path, bytes] : kept) waiting.push_back({path, std::move(bytes)});
+    kept.clear();
+}
+
+void FileWriter::startThread(State& state) {
+    if (!state.thread) state.thread = std::make_unique<std::thread>([this, &state] { work(state); });
+}
+
+bool FileWriter::write(std::filesystem::path path, std::string bytes) {
     State& state = *m_state;
+    bool hasLastFailed = false;
     {
         const std::scoped_lock lock(state.mutex);
+        hasLastFailed = state.failed.contains(path);
+        state.kept.erase(path);
+        state.retryKept();
         std::erase_if(state.waiting, [&](const Write& waiting) { return waiting.path == path; });
         state.waiting.push_back({std::move(path), std::move(bytes)});
-        if (!state.thread) state.thread = std::make_unique<std::thread>([this, &state] { work(state); });
+        startThread(state);
     }
     state.changed.notify_all();
+    return !hasLastFailed;
+}
+
+bool FileWriter::hasFailed(const std::filesystem::path& path) const {
+    const std::scoped_lock lock(m_state->mutex);
+    return m_state->failed.contains(path);
 }
 
 std::optional<std::string> FileWriter::getPendingBytes(const std::filesystem::path& path) const {
@@ -36,6 +55,7 @@ std::optional<std::string> FileWriter::getPendingBytes(const std::filesystem::pa
     const auto waiting = std::ranges::find_if(state.waiting, [&](const Write& write) { return write.path == path; });
     if (waiting != state.waiting.end()) return waiting->bytes;
     if (state.current && state.current->path == path) return state.current->bytes;
+    if (const auto kept = state.kept.find(path); kept != state.kept.end()) return kept->second;
     return std::nullopt;
 }
 
@@ -47,7 +67,21 @@ bool FileWriter::isBusy() const {
 void FileWriter::finish() {
     State& state = *m_state;
     std::unique_lock lock(state.mutex);
+    if (!state.kept.empty()) {
+        state.retryKept();
+        startThread(state);
+        state.changed.notify_all();
+    }
     state.changed.wait(lock, [&] { return state.isIdle(); });
+}
+
+void FileWriter::resetForTests() {
+    State& state = *m_state;
+    std::unique_lock lock(state.mutex);
+    state.kept.clear();
+    state.changed.wait(lock, [&] { return state.isIdle(); });
+    state.kept.clear();
+    state.failed.clear();
 }
 
 void FileWriter::work(State& state) {
@@ -58,8 +92,17 @@ void FileWriter::work(State& state) {
         state.waiting.pop_front();
         lock.unlock();
         // It logs a failure; the file is then left as it was, as after a crash.
-        writeFileAtomically(state.current->path, state.current->bytes);
+        const bool isWritten = writeFileAtomically(state.current->path, state.current->bytes);
         lock.lock();
+        Write& done = *state.current;
+        if (isWritten) {
+            state.failed.erase(done.path);
+        } else {
+            state.failed.insert(done.path);
+            const bool isSuperseded =
+                std::ranges::any_of(state.waiting, [&](const Write& next) { return next.path == done.path; });
+            if (!isSuperseded) state.kept.insert_or_assign(done.path, std::move(done.bytes));
+        }
         state.current.reset();
         state.changed.notify_all();
     }

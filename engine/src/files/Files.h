@@ -11,11 +11,28 @@ namespace engine {
 /// Every byte of a regular file, or nothing when it cannot be read; the bytes that the `FileWriter` still has to write
 /// in its place, if any. Any thread.
 std::optional<std::string> readFile(const std::filesystem::path& path);
+/// Whether a regular file stands at `path` and can be read. Never waits, whatever stands there. Any thread.
+bool canReadFile(const std::filesystem::path& path);
 
 /// Replaces a file so that, whenever the process or the machine dies, it is wholly old or wholly new. Every file that
-/// the game saves goes through here, most of them on the `FileWriter`'s thread, since it waits for the disk. On failure
-/// it logs why, leaves the old file alone and answers false. Any thread.
+/// the game saves goes through here, most of them on the `FileWriter`'s thread, since it waits for the disk. Its draft,
+/// "<name>.tmp", is always a new regular file: what stood at that name is removed first. Nothing that stands at either
+/// name holds it: a folder there makes it fail. On failure it logs why, leaves the old file alone and answers false.
+/// It waits only for another write of the same file. Any thread.
 bool writeFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+
+/// While one lasts, no other write of the file named `path` begins; `writeFileAtomically` holds one. Writes of other
+/// files go on. A file named in two ways (through a link, say) counts as two.
+class FileClaim {
+public:
+    explicit FileClaim(std::filesystem::path path);
+    FileClaim(const FileClaim&) = delete;
+    FileClaim& operator=(const FileClaim&) = delete;
+    ~FileClaim();
+
+private:
+    std::filesystem::path m_path;
+};
 
 /// Moves a damaged file of the player's to "<name>.damaged" beside it, unread, where it can be looked at, and logs it;
 /// false, logged too, when it cannot be moved.

@@ -1,8 +1,6 @@
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cstdlib>
+#include <map>
+#include <memory>
 #include <thread>
 
 #include "engine/src/files/FileWriter.h"
@@ -14,21 +12,19 @@ namespace {
 
 class FileWriterTest : public EngineTest {
 protected:
-    /// Holds the writer on the write of `name`, whose draft is a pipe that nobody reads yet, until `release`.
+    /// Holds the writer on the write of `name`, as another writer of that file would, until `release`.
     void holdOn(const std::string& name) {
-        ASSERT_EQ(mkfifo((m_folder / (name + ".tmp")).c_str(), 0600), 0);
+        m_claims[name] = std::make_unique<FileClaim>(m_folder / name);
         FileWriter::shared().write(m_folder / name, "held");
     }
 
-    /// Reads the draft that the writer is held on, so that its write ends; a pipe cannot be synced, so it fails.
-    void release(const std::string& name) {
-        const int pipe = ::open((m_folder / (name + ".tmp")).c_str(), O_RDONLY | O_CLOEXEC);
-        ASSERT_GE(pipe, 0);
-        char buffer[64];
-        while (::read(pipe, buffer, sizeof buffer) > 0) {
-        }
-        ::close(pipe);
-    }
+    void release(const std::string& name) { m_claims.erase(name); }
+
+    /// A folder at the draft's name, which the writer does not remove, makes each write of `name` fail.
+    void block(const std::string& name) const { std::filesystem::create_directory(m_folder / (name + ".tmp")); }
+    void unblock(const std::string& name) const { std::filesystem::remove(m_folder / (name + ".tmp")); }
+
+    std::map<std::string, std::unique_ptr<FileClaim>> m_claims;
 };
 
 TEST_F(FileWriterTest, WritesInTheOrderAskedAndAFileAskedTwiceWhileItWaitsOnceWithItsLatestBytes) {
@@ -52,7 +48,35 @@ TEST_F(FileWriterTest, WritesInTheOrderAskedAndAFileAskedTwiceWhileItWaitsOnceWi
     EXPECT_FALSE(writer.isBusy());
     EXPECT_FALSE(writer.getPendingBytes(save));
     EXPECT_EQ(readFile(save), "late");
-    EXPECT_EQ(countLogLines("Cannot write"), 2);
+    EXPECT_EQ(readFile(m_folder / "second"), "held");
+}
+
+TEST_F(FileWriterTest, AWriteThatFailsIsKeptAndTriedAgainAtTheNextWriteAndAtTheEnd) {
+    FileWriter& writer = FileWriter::shared();
+    const auto save = m_folder / "save";
+    const auto other = m_folder / "other";
+    block("save");
+    EXPECT_TRUE(writer.write(save, "first"));
+    writer.finish();
+    EXPECT_TRUE(writer.hasFailed(save));
+    EXPECT_FALSE(std::filesystem::exists(save));
+    EXPECT_EQ(readFile(save), "first");
+
+    // Newer bytes take the place of the kept ones; the answer tells of the last attempt.
+    EXPECT_FALSE(writer.write(save, "second"));
+    writer.finish();
+    EXPECT_EQ(readFile(save), "second");
+    EXPECT_GE(countLogLines("Cannot write " + save.string()), 2);
+
+    // Once the trouble is gone, the write of another file brings it along.
+    unblock("save");
+    EXPECT_TRUE(writer.write(other, "other"));
+    while (writer.isBusy()) std::this_thread::yield();
+    EXPECT_FALSE(writer.hasFailed(save));
+    EXPECT_FALSE(writer.getPendingBytes(save));
+    EXPECT_EQ(readFile(save), "second");
+    EXPECT_EQ(readFile(other), "other");
+    EXPECT_TRUE(writer.write(save, "third"));
 }
 
 TEST_F(FileWriterTest, AProcessThatExitsWritesWhatWaitsFirst) {
@@ -64,6 +88,21 @@ TEST_F(FileWriterTest, AProcessThatExitsWritesWhatWaitsFirst) {
         },
         testing::ExitedWithCode(0), "");
     EXPECT_EQ(readFile(path), std::string(1'000'000, 's'));
+}
+
+TEST_F(FileWriterTest, AProcessThatExitsTriesWhatFailedOnceMore) {
+    const auto path = m_folder / "save";
+    EXPECT_EXIT(
+        {
+            block("save");
+            FileWriter::shared().write(path, "kept");
+            FileWriter::shared().finish();
+            if (std::filesystem::exists(path)) std::exit(1);
+            unblock("save");
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0), "");
+    EXPECT_EQ(readFile(path), "kept");
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
+#include <functional>
 #include <thread>
 
 #include "engine/src/files/Files.h"
@@ -46,6 +50,44 @@ TEST_F(FilesTest, AWriteThatFailsHalfwayLeavesTheOldFileWhole) {
     EXPECT_EQ(countLogLines("Cannot write"), 1);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_folder), {}), 1);
     EXPECT_FALSE(writeFileAtomically(m_folder / "no-folder/save", "bytes"));
+}
+
+// Whatever stands at the draft's name or the file's, a write ends at once: it replaces it by a regular file of its own,
+// writes nothing through a link, and fails only where a folder stands.
+TEST_F(FilesTest, AWriteNeverOpensWhatStandsAtItsNames) {
+    const auto path = m_folder / "save";
+    const auto draft = m_folder / "save.tmp";
+    const auto outside = m_folder / "outside";
+    const std::function<void(const std::filesystem::path&)> things[] = {
+        [](const auto& at) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); },
+        [&](const auto& at) { std::filesystem::create_symlink(outside, at); },
+        [](const auto& at) { std::filesystem::create_symlink("/dev/null", at); },
+        [](const auto& at) { std::filesystem::create_directory(at); },
+    };
+    const char* kinds[] = {"a FIFO", "a link to a file", "a link to a device", "a folder"};
+    for (const bool isAtDraft : {true, false}) {
+        for (std::size_t thing = 0; thing < std::size(things); ++thing) {
+            SCOPED_TRACE(std::string(kinds[thing]) + (isAtDraft ? " at the draft's name" : " at the file's name"));
+            std::filesystem::remove_all(path);
+            std::filesystem::remove_all(draft);
+            writeFile("outside", "outside");
+            if (isAtDraft) {
+                ASSERT_TRUE(writeFileAtomically(path, "old"));
+            }
+            things[thing](isAtDraft ? draft : path);
+            // A reader of the FIFO, so that a writer that opened it would not wait but fail.
+            const int reader = ::open((isAtDraft ? draft : path).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+
+            const bool isFolder = thing == std::size(things) - 1;
+            EXPECT_EQ(writeFileAtomically(path, "new"), !isFolder);
+            if (reader >= 0) ::close(reader);
+            std::optional<std::string> expected = "new";
+            if (isFolder) expected = isAtDraft ? std::optional<std::string>("old") : std::nullopt;
+            EXPECT_EQ(readFile(path), expected);
+            EXPECT_EQ(readFile(outside), "outside");
+            EXPECT_FALSE(std::filesystem::is_symlink(path));
+        }
+    }
 }
 
 TEST_F(FilesTest, AReaderNeverSeesAMixOfTwoWrites) {

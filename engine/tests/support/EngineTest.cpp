@@ -23,7 +23,7 @@ namespace engine {
 
 void resetEngineState() {
     // Before the folder that they go to is reset or removed.
-    FileWriter::shared().finish();
+    FileWriter::shared().resetForTests();
     Stage::shared().resetForTests();
     Object::releasePending();
     Bridge::shared().dropAnswersForTests();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <fstream>
 #include <optional>
 #include <utility>
 
@@ -107,15 +106,19 @@ bool QVSecureJSONDocument::load() {
     return true;
 }
 
-void QVSecureJSONDocument::save() {
+bool QVSecureJSONDocument::save() {
     const std::string text = json::styled(m_document);
     std::string content = text + '\n' + digestOf(text);
-    engine::FileWriter::shared().write(
+    return engine::FileWriter::shared().write(
         m_path, m_isDataSavedAsBinary ? lengthPrefix(content.size()) + content : std::move(content));
 }
 
 bool QVSecureJSONDocument::doesSaveFileExist() const {
-    return engine::FileWriter::shared().getPendingBytes(m_path) || std::ifstream(m_path).is_open();
+    return engine::FileWriter::shared().getPendingBytes(m_path) || engine::canReadFile(m_path);
+}
+
+bool QVSecureJSONDocument::hasWriteFailed() const {
+    return engine::FileWriter::shared().hasFailed(m_path);
 }
 
 void QVSecureJSONDocument::computeHash(std::string_view text, std::string& out) {

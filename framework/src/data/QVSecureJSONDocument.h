@@ -27,9 +27,12 @@ public:
     /// does not parse gives what could be read of it, and is first copied to "<name>.damaged".
     virtual bool load();
     /// Hands the file's new bytes to `engine::FileWriter`, which replaces it atomically. A failure is logged there, and
-    /// the previous file stays whole.
-    virtual void save();
+    /// the previous file stays whole; the writer keeps the bytes and tries them again. False when the document cannot
+    /// be written: its bytes were not handed over, or the writer's last attempt at the file failed.
+    virtual bool save();
     bool doesSaveFileExist() const;
+    /// Whether the writer's last attempt at the file failed.
+    bool hasWriteFailed() const;
 
     /// The root, to read and change in place. After a load it may be of any kind.
     Json::Value* getDocument() { return &m_document; }

@@ -1,6 +1,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <fstream>
 #include <set>
 
 #include "engine/src/core/Values.h"
@@ -154,20 +155,34 @@ TEST_F(Documents, NoCutAndNoFlippedByteStopsALoad) {
     }
 }
 
-TEST_F(Documents, AWriteThatFailsHalfWayIsLoggedAndLeavesTheOldFileWhole) {
+// The save answers whether the document can be written: its bytes are handed over, and the last attempt at its file
+// held. The bytes that the disk refused are kept, read back, and written once it takes them.
+TEST_F(Documents, AWriteThatFailsHalfWayIsLoggedLeavesTheOldFileWholeAndIsTriedAgain) {
     auto document = loadFrom<QVCloudUserDataDocument>(kBinaryFile);
+    const auto onDisk = [this] {
+        std::ifstream file(m_folder / "save", std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(file), {});
+    };
 
     rlimit usual{};
     getrlimit(RLIMIT_FSIZE, &usual);
     const rlimit full = {20, usual.rlim_max};
     std::signal(SIGXFSZ, SIG_IGN);
     setrlimit(RLIMIT_FSIZE, &full);
-    document.save();
+    EXPECT_TRUE(document.save());
+    engine::FileWriter::shared().finish();
+    EXPECT_FALSE(document.save(false));
     engine::FileWriter::shared().finish();
     setrlimit(RLIMIT_FSIZE, &usual);
 
-    EXPECT_EQ(m_errorLines.size(), 1u);
-    EXPECT_EQ(stored(), kBinaryFile);
+    EXPECT_GE(m_errorLines.size(), 2u);
+    EXPECT_EQ(onDisk(), kBinaryFile);
+    const std::string latest = stored();
+    EXPECT_NE(latest, kBinaryFile);
+
+    engine::FileWriter::shared().finish();
+    EXPECT_EQ(onDisk(), latest);
+    EXPECT_TRUE(document.save(false));
 }
 
 TEST_F(Documents, EngineContainersConvertByKind) {

@@ -138,10 +138,11 @@ bool SaveGame::load() {
     return !getUserData().empty();
 }
 
-void SaveGame::save() {
+bool SaveGame::save() {
     if (m_openTransactions == 0) return QVCloudUserDataDocument::save();
     setCloudVersion(saturatingAdd(getCloudVersion(), 1));
     m_isFileStale = true;
+    return !hasWriteFailed();
 }
 
 void SaveGame::write(Section section, const std::vector<Member>& members) {

@@ -50,7 +50,8 @@ public:
     SaveGame();
 
     bool load() override;
-    void save() override;
+    /// Inside a transaction the file waits for its end; the answer is then whether the last write of it held.
+    bool save() override;
 
     void initStartDevice();
     /// Fills in what the visit statistics lack. Without a visit count, tells `records` that this is a first game.

@@ -138,7 +138,7 @@ void QVCloudRequestQueue::keepDamagedCopy() const {
     }
 }
 
-void QVCloudRequestQueue::save() {
+bool QVCloudRequestQueue::save() {
     Json::Value& entries = json::makeObject(*m_document->getDocument())["queue"] = Json::arrayValue;
     FileBudget budget;
     for (const QVCloudRequest& request : m_requests) {
@@ -148,7 +148,7 @@ void QVCloudRequestQueue::save() {
         entries.append(std::move(entry));
     }
     m_document->setIsDataSavedAsBinary(true);
-    m_document->save();
+    return m_document->save();
 }
 
 std::list<QVCloudRequest>::iterator QVCloudRequestQueue::firstWaiting() {

@@ -37,7 +37,8 @@ public:
     /// Appends the file's requests; false when there is no file, or it was too large and has been moved to
     /// "<name>.damaged".
     bool load();
-    void save();
+    /// Rewrites the file; false when it cannot be written (`QVSecureJSONDocument::save`). The queue is unchanged.
+    bool save();
 
     void addRequest(const QVCloudRequest& request);
     /// At the head, or just behind it while it is handed out.

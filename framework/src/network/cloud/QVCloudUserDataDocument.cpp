@@ -51,7 +51,7 @@ bool QVCloudUserDataDocument::load() {
     return true;
 }
 
-void QVCloudUserDataDocument::save(bool bump) {
+bool QVCloudUserDataDocument::save(bool bump) {
     // Written even while empty, which tells a copy without progress from one written before the stamps.
     if (!getUserData()[kProgressKey].isArray()) getUserData()[kProgressKey] = Json::arrayValue;
     m_lastSaveTimestamp = static_cast<uint32_t>(static_cast<int64_t>(engine::wallTime()));
@@ -66,7 +66,7 @@ void QVCloudUserDataDocument::save(bool bump) {
     root[kDeviceKey] = m_device;
     root[kUserNameKey] = m_userName;
     engine::logDebug("QVCloudUserDataDocument m_ZPID = %s", m_ZPID.c_str());
-    QVSecureJSONDocument::save();
+    return QVSecureJSONDocument::save();
 }
 
 void QVCloudUserDataDocument::markProgress() {

@@ -43,9 +43,9 @@ public:
 
     /// Whatever the file held, the root and its "userData" are objects afterwards.
     bool load() override;
-    void save() override { save(true); }
-    /// `bump` counts the save as a local change, which the cloud has yet to see.
-    void save(bool bump);
+    bool save() override { return save(true); }
+    /// `bump` counts the save as a local change, which the cloud has yet to see. The secure document's answer.
+    bool save(bool bump);
 
     /// "userData", made an empty object first if it is anything else.
     Json::Value& getUserData();
