@@ -296,6 +296,9 @@ std::vector<Case> makeCases() {
          full(unbrokenNames)},
         {"friends-4mib", "as many friends as a reply of 4 MiB holds (1 MiB in the short form)", Planted::Nothing,
          quick(longList), full(fullList)},
+        {"draft-fifos", "FIFOs at the drafts' names of the save, the queue file and the cookie jar",
+         Planted::DraftFifos, quick(), full()},
+        {"face-fifos", "FIFOs at the drafts' names of every friend's face", Planted::FaceFifos, quick(), full()},
     };
 }
 
@@ -307,6 +310,30 @@ std::vector<std::string> listFriendIds() {
 
 std::filesystem::path facePath(const std::filesystem::path& folder, const std::string& id) {
     return folder / ("fb-" + id + ".jpg");
+}
+
+/// Where the file writer puts the draft of a file.
+std::filesystem::path draftPath(const std::filesystem::path& file) {
+    return file.string() + ".tmp";
+}
+
+void makeFifo(const std::filesystem::path& path) {
+    if (mkfifo(path.c_str(), 0600) != 0) throw std::runtime_error("cannot make a FIFO at " + path.string());
+}
+
+/// Lives that a new player starts with: a save that holds fewer holds a run.
+constexpr int kFirstLives = 30;
+
+/// Whether the save on disk is a regular file that holds a run.
+bool holdsARun(const std::filesystem::path& folder) {
+    const std::filesystem::path path = folder / plumeo::SaveGame::kFileName;
+    std::error_code error;
+    if (std::filesystem::symlink_status(path, error).type() != std::filesystem::file_type::regular) return false;
+    engine::Files::shared().setWritableFolder(folder);
+    qv::QVSecureJSONDocument save(plumeo::SaveGame::kFileName, host::loadSettings().saveKey);
+    if (!save.load()) return false;
+    const Json::Value& lives = (*save.getDocument())[qv::QVCloudUserDataDocument::kUserDataKey]["game_data"]["lives"];
+    return lives.isInt() && lives.asInt() < kFirstLives;
 }
 
 std::string drawFace(int side) {
@@ -378,7 +405,14 @@ void plant(const Case& which, const Form& form, const std::filesystem::path& fol
         case Planted::CookieJar:
             return plantCookieJar(folder / kCookieJarName, form.planted);
         case Planted::CookieFifo:
-            if (mkfifo((folder / kCookieJarName).c_str(), 0600) != 0) throw std::runtime_error("cannot make a FIFO");
+            return makeFifo(folder / kCookieJarName);
+        case Planted::DraftFifos:
+            for (const char* name : {plumeo::SaveGame::kFileName, qv::kCloudQueueFileName, kCookieJarName}) {
+                makeFifo(draftPath(folder / name));
+            }
+            return;
+        case Planted::FaceFifos:
+            for (const std::string& id : listFriendIds()) makeFifo(draftPath(facePath(folder, id)));
             return;
         case Planted::LongQueue:
             return plantQueue(folder, form.planted);
@@ -540,6 +574,15 @@ void judgeSlowFaces(const Judgement& judgement) {
     judgement.require(tally.answeredCalls > 0, "the game never synchronised with the service");
 }
 
+/// Whatever stood at the drafts' names, the save holds the runs, and the faces are stored.
+void judgeFifos(const Judgement& judgement) {
+    judgement.require(holdsARun(judgement.folder), "the save holds no run");
+    if (judgement.which.planted == Planted::FaceFifos) {
+        const int stored = countHealedFaces(judgement.folder, judgement.outcome.tally);
+        judgement.require(stored >= kShownFaces, std::to_string(stored) + " faces were stored");
+    }
+}
+
 void judgeDamagedFaces(const Judgement& judgement) {
     const int healed = countHealedFaces(judgement.folder, judgement.outcome.tally);
     judgement.require(healed >= kShownFaces, std::to_string(healed) + " damaged pictures were downloaded again");
@@ -673,6 +716,9 @@ void judgeBehaviour(const Judgement& judgement) {
     if (judgement.which.planted == Planted::FullFaceCache) judgeFaceCache(judgement);
     if (misbehaviour.pictureSeconds > 0) judgeSlowFaces(judgement);
     if (judgement.which.planted == Planted::DamagedFaces) judgeDamagedFaces(judgement);
+    if (judgement.which.planted == Planted::DraftFifos || judgement.which.planted == Planted::FaceFifos) {
+        judgeFifos(judgement);
+    }
     if (judgement.which.planted == Planted::LongQueue) judgeQueue(judgement);
     if (judgement.which.planted == Planted::HugeRequest) judgeHugeRequest(judgement);
     if (!misbehaviour.pulledRecords.isNull()) judgePulls(judgement);
@@ -704,8 +750,10 @@ bool hasSeenEnough(const Case& which, const Form& form, const Misbehaviour& misb
     const bool isFloodOver = misbehaviour.newCookiesPerReply == 0 || tally.cookies > kMostCookies * 3 / 2;
     const bool areFriendsListed =
         (misbehaviour.friends == 0 && misbehaviour.friendsFillBytes == 0) || tally.friendLists > 0;
-    const bool areFacesHealed =
-        which.planted != Planted::DamagedFaces || countHealedFaces(folder, tally) >= kShownFaces;
+    const bool areFacesHealed = (which.planted != Planted::DamagedFaces && which.planted != Planted::FaceFifos) ||
+                                countHealedFaces(folder, tally) >= kShownFaces;
+    const bool isRunSaved =
+        (which.planted != Planted::DraftFifos && which.planted != Planted::FaceFifos) || holdsARun(folder);
     const bool areFacesAsked =
         (misbehaviour.face.empty() && misbehaviour.pictureSeconds == 0) || tally.pictures.size() >= kShownFaces;
     const bool arePullsSeen = misbehaviour.pulledRecords.isNull() || tally.hostilePulls > 0;
@@ -715,7 +763,8 @@ bool hasSeenEnough(const Case& which, const Form& form, const Misbehaviour& misb
         (tally.errorPages >= std::max(1, misbehaviour.hostileReplies) && tally.unretriedErrorPages == 0);
     const bool isPushSeen = which.shape != Shape::PullDeep || misbehaviour.hostileReplies < 0 || tally.pushes > 0;
     return tally.answeredCalls > 0 && isFloodOver && areFriendsListed && areFacesHealed && areFacesAsked &&
-           arePullsSeen && areFacesStored && areErrorPagesRetried && isPushSeen;
+           arePullsSeen && areFacesStored && areErrorPagesRetried && isPushSeen &&
+           isRunSaved;
 }
 
 /// The faces that the peer hands out.

@@ -12,7 +12,18 @@
 namespace hostile {
 
 /// What the data folder holds before the game starts.
-enum class Planted { Nothing, CookieJar, CookieFifo, LongQueue, LargeFaces, DamagedFaces, FullFaceCache, HugeRequest };
+enum class Planted {
+    Nothing,
+    CookieJar,
+    CookieFifo,
+    LongQueue,
+    LargeFaces,
+    DamagedFaces,
+    FullFaceCache,
+    HugeRequest,
+    DraftFifos,  ///< FIFOs at the names of the drafts of the save, the queue file and the cookie jar.
+    FaceFifos,   ///< FIFOs at the names of the drafts of every friend's face.
+};
 
 /// A reply that the peer shapes to reach a reader's edges, each within the bound of its reply.
 enum class Shape {
