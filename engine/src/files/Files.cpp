@@ -137,7 +137,7 @@ bool canReadFile(const fs::path& path) {
     return Descriptor(openRegularFile(path)).get() >= 0;
 }
 
-FileClaim::FileClaim(fs::path path) : m_path(path.lexically_normal()) {
+FileClaim::FileClaim(const fs::path& path) : m_path(path.lexically_normal()) {
     Claims::shared().take(m_path);
 }
 

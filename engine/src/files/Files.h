@@ -25,7 +25,7 @@ bool writeFileAtomically(const std::filesystem::path& path, std::string_view byt
 /// files go on. A file named in two ways (through a link, say) counts as two.
 class FileClaim {
 public:
-    explicit FileClaim(std::filesystem::path path);
+    explicit FileClaim(const std::filesystem::path& path);
     FileClaim(const FileClaim&) = delete;
     FileClaim& operator=(const FileClaim&) = delete;
     ~FileClaim();
