@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "engine/src/files/Files.h"
 
@@ -122,8 +123,10 @@ void FileWriter::resumeParent() {
 
 void FileWriter::startChild() {
     // The child has no writer thread, and a lock, a condition and a thread handle that belong to the parent's: they are
-    // left behind, never touched, and the child's first write starts a thread of its own.
-    static_cast<void>(shared().m_state.release());
+    // left behind, never touched, and the child's first write starts a thread of its own. They stay within reach, so
+    // that a leak checker in a child of a child does not count them.
+    static auto& leftBehind = *new std::vector<State*>;
+    leftBehind.push_back(shared().m_state.release());
     shared().m_state = std::make_unique<State>();
 }
 

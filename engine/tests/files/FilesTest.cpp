@@ -77,6 +77,10 @@ TEST_F(FilesTest, AWriteNeverOpensWhatStandsAtItsNames) {
             things[thing](isAtDraft ? draft : path);
             // A reader of the FIFO, so that a writer that opened it would not wait but fail.
             const int reader = ::open((isAtDraft ? draft : path).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+            // Only a regular file is read, through a link or not.
+            if (!isAtDraft) {
+                EXPECT_EQ(readFile(path), thing == 1 ? std::optional<std::string>("outside") : std::nullopt);
+            }
 
             const bool isFolder = thing == std::size(things) - 1;
             EXPECT_EQ(writeFileAtomically(path, "new"), !isFolder);
