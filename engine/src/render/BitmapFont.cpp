@@ -46,6 +46,15 @@ BitmapFont* BitmapFont::get(const std::string& path) {
     return font ? &*font : nullptr;
 }
 
+void BitmapFont::fetchAhead(const std::string& path) {
+    const auto file = Files::shared().find(path);
+    if (!file) return;
+    std::istringstream lines(readFile(*file).value_or(""));
+    for (Line line; std::getline(lines, line.text);) {
+        if (line.is("page")) TextureCache::shared().fetchAhead(file->parent_path() / line.field("file"));
+    }
+}
+
 bool BitmapFont::load(const std::string& path) {
     const auto file = Files::shared().find(path);
     if (!file) return false;

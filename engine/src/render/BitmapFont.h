@@ -21,6 +21,9 @@ public:
 
     /// Fonts last as long as the process. Null, and logged once, when the file or its picture cannot be read.
     static BitmapFont* get(const std::string& path);
+    /// Has the font's picture decoded on a thread of its own, for a `get` to come soon (see
+    /// `TextureCache::fetchAhead`). Silent: `get` reports what is wrong.
+    static void fetchAhead(const std::string& path);
 
     /// Null when the font lacks the character.
     const Glyph* findGlyph(char32_t character) const;

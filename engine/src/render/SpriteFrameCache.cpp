@@ -2,6 +2,8 @@
 
 #include <pugixml.hpp>
 
+#include <optional>
+
 #include "engine/src/core/Log.h"
 #include "engine/src/files/Files.h"
 #include "engine/src/render/TextureCache.h"
@@ -26,6 +28,15 @@ Ref<SpriteFrame> readFrame(pugi::xml_node key, Texture* texture) {
     return makeRef<SpriteFrame>(texture, rect, offset, size, key.child_value());
 }
 
+/// The picture of an atlas, beside its file; nothing when the file cannot be read or names no picture.
+std::optional<std::filesystem::path> readAtlas(const std::string& plist, pugi::xml_document& document) {
+    const auto file = Files::shared().find(plist);
+    if (!file || !document.load_file(file->c_str())) return std::nullopt;
+    const pugi::xml_node textureName = findValue(document.child("plist").child("dict"), "texture");
+    if (!textureName) return std::nullopt;
+    return file->parent_path() / textureName.child_value();
+}
+
 }  // namespace
 
 SpriteFrameCache& SpriteFrameCache::shared() {
@@ -36,20 +47,17 @@ SpriteFrameCache& SpriteFrameCache::shared() {
 bool SpriteFrameCache::addAtlas(const std::string& plist) {
     if (m_atlases.contains(plist)) return true;
 
-    const auto file = Files::shared().find(plist);
     pugi::xml_document document;
-    const bool isParsed = file && document.load_file(file->c_str());
-    const pugi::xml_node root = document.child("plist").child("dict");
-    const pugi::xml_node textureName = findValue(root, "texture");
-    if (!isParsed || !textureName) {
+    const auto picture = readAtlas(plist, document);
+    if (!picture) {
         logError("The atlas %s is missing or damaged", plist.c_str());
         return false;
     }
-    Texture* texture = TextureCache::shared().get(file->parent_path() / textureName.child_value());
+    Texture* texture = TextureCache::shared().get(*picture);
     if (!texture) return false;
 
     auto& frames = m_atlases[plist];
-    for (const pugi::xml_node key : findValue(root, "frames").children("key")) {
+    for (const pugi::xml_node key : findValue(document.child("plist").child("dict"), "frames").children("key")) {
         if (auto frame = readFrame(key, texture)) {
             frames.push_back(std::move(frame));
         } else {
@@ -58,6 +66,12 @@ bool SpriteFrameCache::addAtlas(const std::string& plist) {
     }
     index(frames);
     return true;
+}
+
+void SpriteFrameCache::fetchAhead(const std::string& plist) {
+    if (m_atlases.contains(plist)) return;
+    pugi::xml_document document;
+    if (const auto picture = readAtlas(plist, document)) TextureCache::shared().fetchAhead(*picture);
 }
 
 void SpriteFrameCache::removeAtlas(const std::string& plist) {

@@ -19,6 +19,9 @@ public:
     /// Loads a ".plist" atlas from the search paths. Loading it again keeps the same frame objects, and a name that
     /// another loaded atlas has already stays with that atlas. False, and logged, when it cannot be read.
     bool addAtlas(const std::string& plist);
+    /// Has the picture of an atlas decoded on a thread of its own, for an `addAtlas` to come soon (see
+    /// `TextureCache::fetchAhead`). Silent: `addAtlas` reports what is wrong.
+    void fetchAhead(const std::string& plist);
     /// Forgets an atlas, however often it was added. Whoever holds one of its frames keeps the picture.
     void removeAtlas(const std::string& plist);
     void clear();

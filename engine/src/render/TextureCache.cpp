@@ -16,7 +16,7 @@ TextureCache& TextureCache::shared() {
 Texture* TextureCache::get(const std::string& path) {
     const std::string file = Files::shared().find(path).value_or("");
     if (!m_entries.contains(file)) {
-        const auto picture = Picture::load(file);
+        const auto picture = decode(file);
         if (!picture) {
             if (m_reportedMissing.insert(path).second) logError("The picture %s is missing or damaged", path.c_str());
             return nullptr;
@@ -29,12 +29,33 @@ Texture* TextureCache::get(const std::string& path) {
     return entry.texture;
 }
 
+void TextureCache::fetchAhead(const std::filesystem::path& path) {
+    const auto file = Files::shared().find(path);
+    if (!file || m_entries.contains(*file) || m_fetchedAhead.contains(*file)) return;
+    try {
+        m_fetchedAhead.emplace(*file, std::async(std::launch::async, [file = *file] {
+            const auto bytes = readFile(file);
+            return bytes ? Picture::decode(*bytes) : std::nullopt;
+        }));
+    } catch (const std::system_error&) {
+        // No thread to spare: `get` decodes it when it is asked for, as if it had never been fetched.
+    }
+}
+
 void TextureCache::remove(const std::string& path) {
-    m_entries.erase(Files::shared().find(path).value_or(path));
+    const std::string file = Files::shared().find(path).value_or(path);
+    m_entries.erase(file);
+    m_fetchedAhead.erase(file);
 }
 
 void TextureCache::clear() {
     m_entries.clear();
+    m_fetchedAhead.clear();
+}
+
+std::optional<Picture> TextureCache::decode(const std::string& file) {
+    auto fetched = m_fetchedAhead.extract(file);
+    return fetched ? fetched.mapped().get() : Picture::load(file);
 }
 
 void TextureCache::dropIdleTextures() {

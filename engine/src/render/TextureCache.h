@@ -1,24 +1,32 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
+#include <future>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 
 #include "engine/src/core/Ref.h"
+#include "engine/src/render/Picture.h"
 #include "engine/src/render/Texture.h"
 
 namespace engine {
 
 /// The textures of picture files. Those that nobody uses any more stay for a while, so that coming back to a screen
-/// decodes nothing.
+/// decodes nothing. Files that will soon be asked for can be read and decoded ahead, on threads of their own; their
+/// textures are still made on the main thread, by `get`.
 class TextureCache {
 public:
     static TextureCache& shared();
 
     /// The texture of a file on the search paths, or at an absolute path. Null, and logged once, when it cannot be
-    /// read.
+    /// read. Waits for the file's decoding when it was fetched ahead.
     Texture* get(const std::string& path);
+    /// Starts reading and decoding a file on a thread of its own, unless its texture is made or on its way. Its
+    /// picture is held until `get` asks for it, so fetch only what is sure to be asked for soon.
+    void fetchAhead(const std::filesystem::path& path);
     /// Makes the next `get` read the file again. Whoever holds the texture keeps it.
     void remove(const std::string& path);
     void clear();
@@ -37,8 +45,10 @@ private:
     };
 
     void dropIdleTextures();
+    std::optional<Picture> decode(const std::string& file);
 
-    std::map<std::string, Entry> m_entries;  ///< By full path.
+    std::map<std::string, Entry> m_entries;                                     ///< By full path.
+    std::map<std::string, std::future<std::optional<Picture>>> m_fetchedAhead;  ///< By full path, until asked for.
     std::set<std::string> m_reportedMissing;
     uint64_t m_requestCount = 0;
     size_t m_idleBudget = 8 << 20;

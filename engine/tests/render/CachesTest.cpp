@@ -1,4 +1,5 @@
 #include "engine/src/files/Files.h"
+#include "engine/src/render/BitmapFont.h"
 #include "engine/src/render/Picture.h"
 #include "engine/src/render/SpriteFrameCache.h"
 #include "engine/src/render/TextureCache.h"
@@ -96,6 +97,47 @@ TEST_F(CachesTest, OnlyTheIdleTexturesBeyondTheBudgetAreReadAgain) {
     EXPECT_EQ(m_textures.get("old.png")->getSize().width, 8);
     m_textures.remove("held.png");
     EXPECT_EQ(m_textures.get("held.png")->getSize().width, 8);
+}
+
+TEST_F(CachesTest, PicturesFetchedAheadServeTheirAtlasAndFontAndWhatFailsIsStillNamedOnce) {
+    writeAtlas("game");
+    writePicture("page.png", 16);
+    writeFile("font.fnt", "common lineHeight=12\npage id=0 file=\"page.png\"\n");
+    writeFile("junk.png", "\x89PNG\r\n\x1a\n not a picture");
+    m_frames.fetchAhead("game.plist");
+    BitmapFont::fetchAhead("font.fnt");
+    for (const char* name : {"junk.png", "absent.png"}) m_textures.fetchAhead(name);
+
+    ASSERT_TRUE(m_frames.addAtlas("game.plist"));
+    Texture* atlas = m_textures.get("game.png");
+    EXPECT_EQ(m_frames.getFrame("bird.png")->getTexture(), atlas);
+    EXPECT_EQ(atlas->getSize(), (Size{32, 32}));
+    ASSERT_NE(BitmapFont::get("font.fnt"), nullptr);
+    EXPECT_EQ(BitmapFont::get("font.fnt")->getTexture()->getSize(), (Size{16, 16}));
+    // Fetching what is already made changes nothing.
+    m_textures.fetchAhead("game.png");
+    EXPECT_EQ(m_textures.get("game.png"), atlas);
+
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(m_textures.get("junk.png"), nullptr);
+        EXPECT_EQ(m_textures.get("absent.png"), nullptr);
+    }
+    EXPECT_EQ(m_errorLines.size(), 2u);
+    for (const char* name : {"junk.png", "absent.png"}) EXPECT_EQ(countLogLines(name), 1) << name;
+}
+
+TEST_F(CachesTest, ARemovedOrClearedFetchIsReadAgain) {
+    for (const std::string name : {"removed.png", "cleared.png"}) {
+        writePicture(name);
+        m_textures.fetchAhead(name);
+        if (name == "removed.png") {
+            m_textures.remove(name);
+        } else {
+            m_textures.clear();
+        }
+        writePicture(name, 8);
+        EXPECT_EQ(m_textures.get(name)->getSize().width, 8) << name;
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 namespace plumeo {
 
 LoadingScene::LoadingScene() {
+    MainScene::fetchAhead();
     engine::Sprite* picture = engine::Sprite::fromFile("splash/splash_plumeo.png");
     const engine::Size size = picture->getContentSize();
     picture->setPosition(engine::viewSize().center());

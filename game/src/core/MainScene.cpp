@@ -4,7 +4,9 @@
 #include "engine/src/render/BitmapFont.h"
 #include "engine/src/render/SpriteFrameCache.h"
 #include "framework/src/network/cloud/QVCloudConnector.h"
+#include "game/src/components/world/DictionaryVaras.h"
 #include "game/src/core/TimerManager.h"
+#include "game/src/factories/BackgroundFactory.h"
 #include "game/src/managers/GameManager.h"
 #include "game/src/screens/ScreenCatalogue.h"
 #include "game/src/screens/ScreenManager.h"
@@ -14,16 +16,39 @@
 
 namespace plumeo {
 
+namespace {
+
+/// The atlases of the set-up and of the home screen, whatever the save holds. Those of the world and of Vara's
+/// outfit follow the save, which is not read yet, and so decode in turn.
+constexpr const char* kStartAtlases[] = {
+    DictionaryGame::NAME_PLIST,     DictionaryItems::NAME_PLIST, DictionaryCredits::NAME_PLIST,
+    DictionaryMissions::NAME_PLIST, DictionaryMenu::NAME_PLIST,  DictionaryItemsIcons::NAME_PLIST,
+    DictionaryMenuShop::NAME_PLIST,
+};
+
+}  // namespace
+
+void MainScene::fetchAhead() {
+    for (const char* atlas : kStartAtlases) engine::SpriteFrameCache::shared().fetchAhead(atlas);
+    engine::BitmapFont::fetchAhead(ResourcesFinder::getFntFilePathNormal());
+    engine::BitmapFont::fetchAhead(ResourcesFinder::getFntFilePathSmall());
+}
+
 MainScene::MainScene()
     : m_pullObservation(engine::NotificationCenter::shared().observe(qv::QVCloudConnector::kUserDataDidPullNotification,
                                                                      [this](engine::Object*) { reload(); })) {
     engine::SpriteFrameCache::shared().addAtlas(DictionaryGame::NAME_PLIST);
     engine::SpriteFrameCache::shared().addAtlas(DictionaryItems::NAME_PLIST);
-    // Decoded now, behind the loading picture, rather than while the game screen slides in.
+    // Made now, behind the loading picture, rather than while the game screen slides in.
     engine::BitmapFont::get(ResourcesFinder::getFntFilePathNormal());
     engine::BitmapFont::get(ResourcesFinder::getFntFilePathSmall());
 
-    GameManager::getInstance()->load();
+    GameManager* game = GameManager::getInstance();
+    game->load();
+    // Now that the save has said which world and outfit the home screen shows, those decode while the screens are
+    // made.
+    BackgroundFactory::of(worldNamed(game->getWorldEquiped()))->fetchAhead();
+    DictionaryVaras::fetchAhead(game->getVaraEquiped());
     registerComponents();
     registerScreens(this);
     ScreenManager::getInstance()->startScreen<ScreenHomeLogo>();

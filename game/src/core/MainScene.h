@@ -9,6 +9,9 @@ class MainScene : public engine::Scene {
 public:
     MainScene();
     static MainScene* create() { return engine::make<MainScene>(); }
+    /// Starts decoding, on threads of their own, the pictures that the set-up and the home screen always need, so
+    /// that the set-up mostly waits for the largest of them rather than for all of them in turn.
+    static void fetchAhead();
 
     void onEnter() override;
     void onEnterFinished() override;

@@ -97,6 +97,10 @@ void BackgroundFactory::unload() const {
     engine::SpriteFrameCache::shared().removeAtlas(m_look.atlas);
 }
 
+void BackgroundFactory::fetchAhead() const {
+    engine::SpriteFrameCache::shared().fetchAhead(m_look.atlas);
+}
+
 engine::Layer* BackgroundFactory::createMovingSky() const {
     auto* sky = engine::make<engine::Layer>();
     sky->addChild(createGradient(getSpaceColor(), getOblivionColor(), halfSkySize().height));

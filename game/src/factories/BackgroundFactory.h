@@ -45,6 +45,8 @@ public:
     Bag<Decor*> createBackground() const;
     /// Unloads that atlas.
     void unload() const;
+    /// Has that atlas decoded on a thread of its own, for a `createBackground` to come soon.
+    void fetchAhead() const;
 
     engine::Layer* createMovingSky() const;
     /// What lies beyond the moving sky.

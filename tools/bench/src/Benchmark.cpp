@@ -24,8 +24,10 @@ namespace {
 constexpr double kDrawnFrameTarget = 1.5;
 constexpr double kUndrawnFrameTarget = 0.2;
 constexpr double kHitchTarget = 10;
-constexpr double kLoadingTarget = 100;
-constexpr double kMemoryTarget = 1.5;
+/// A screen's first visit, which may decode its pictures.
+constexpr double kFirstSwitchTarget = 5;
+constexpr double kLoadingTarget = 40;
+constexpr double kMemoryTarget = 1.25;
 constexpr double kWearTarget = 1.1;
 constexpr int kMostDrawCalls = 30;
 
@@ -86,8 +88,8 @@ Figure getMedianFrame(const std::string& name, std::span<const Frame> frames, do
     return {name, getMedian(frames, cost), getMedian(frames, &Frame::reference), "ms", target};
 }
 
-Figure getSlowestFrame(const std::string& name, const Frames& frames) {
-    return {name, getQuantile(frames, &Frame::drawn, 1), getMedian(frames, &Frame::reference), "ms", kHitchTarget};
+Figure getSlowestFrame(const std::string& name, const Frames& frames, double target = kHitchTarget) {
+    return {name, getQuantile(frames, &Frame::drawn, 1), getMedian(frames, &Frame::reference), "ms", target};
 }
 
 Figure getWorst(const std::vector<Figure>& figures) {
@@ -148,7 +150,8 @@ void Benchmark::measureSwitches() {
 
     std::vector<Figure> cold;
     for (const Stop& stop : kTour) {
-        cold.push_back(getSlowestFrame(std::string("Slowest switch, first time: ") + stop.name, switchTo(stop)));
+        cold.push_back(getSlowestFrame(std::string("Slowest switch, first time: ") + stop.name, switchTo(stop),
+                                       kFirstSwitchTarget));
     }
     m_report.add(getWorst(cold));
 

@@ -11,7 +11,7 @@ Report::Report() {
 void Report::add(const Figure& figure) {
     const bool isMet = figure.getRatio() <= figure.target;
     m_areAllMet = m_areAllMet && isMet;
-    std::printf("%-52s %9.2f %9.2f %-7s %6.2f %7.1f  %s\n", figure.name.c_str(), figure.value, figure.reference,
+    std::printf("%-52s %9.2f %9.2f %-7s %6.2f %7.2f  %s\n", figure.name.c_str(), figure.value, figure.reference,
                 figure.unit, figure.getRatio(), figure.target, isMet ? "met" : "MISSED");
     std::fflush(stdout);
 }

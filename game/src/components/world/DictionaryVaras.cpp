@@ -6,8 +6,22 @@
 
 namespace plumeo {
 
+namespace {
+
+bool isInSecondAtlas(int level, const std::string& name) {
+    return level >= DictionaryVaras::mLevelBeforeNewAtlas || name == Vara::kSuperName;
+}
+
+}  // namespace
+
+void DictionaryVaras::fetchAhead(const Vara* vara) {
+    if (!vara) return;
+    const bool isInSecondAtlas = plumeo::isInSecondAtlas(vara->getLevel(), vara->getName());
+    engine::SpriteFrameCache::shared().fetchAhead(isInSecondAtlas ? NAME_PLIST_2 : NAME_PLIST);
+}
+
 std::string DictionaryVaras::getFrame(int level, const std::string& name) {
-    const bool isInSecondAtlas = level >= mLevelBeforeNewAtlas || name == Vara::kSuperName;
+    const bool isInSecondAtlas = plumeo::isInSecondAtlas(level, name);
     engine::SpriteFrameCache::shared().removeAtlas(isInSecondAtlas ? NAME_PLIST : NAME_PLIST_2);
     engine::SpriteFrameCache::shared().addAtlas(isInSecondAtlas ? NAME_PLIST_2 : NAME_PLIST);
     return (isInSecondAtlas ? "varas_2/" : "varas/") + name + ".png";

@@ -16,6 +16,8 @@ struct DictionaryVaras {
     static constexpr int mLevelBeforeNewAtlas = 21;
 
     static std::string getFrame(int level, const std::string& name);
+    /// Has the atlas of this character's picture decoded on a thread of its own, for a lookup to come soon.
+    static void fetchAhead(const Vara* vara);
     static std::string getSpecificVaraFrame(const Vara* vara);
     static std::string getSpecificVaraFrame(const ItemShop* item);
     static std::string getSuperVaraFrame();
