@@ -2,10 +2,14 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <mutex>
 
+#include "engine/src/core/NotificationCenter.h"
+#include "engine/src/core/Values.h"
 #include "engine/src/scene/Stage.h"
 #include "framework/src/network/cloud/QVCloudConflictPopup.h"
+#include "framework/src/network/cloud/QVCloudConnector.h"
 #include "framework/src/network/cloud/QVCloudRequestQueue.h"
 #include "framework/src/network/cloud/QVCloudUserDataDocument.h"
 #include "framework/src/platform/Settings.h"
@@ -79,7 +83,7 @@ TEST_F(CloudProgressTest, ThePlayerAskedToChooseSeesWhatEachCopyHolds) {
     otherDevice.forgetHistory();
     otherDevice.push(jsonOf(R"({"account_data": {"plumeoCredit": 900, "diamond": 12}, "level_data": {"level": 7},
                                 "game_data": {"current_best_score": {"best_score": 300, "week": 1}},
-                                "progress": [777]})"),
+                                "item_data": {"bike_helmet": 0, "earth": 1, "mars": -1}, "progress": [777]})"),
                      1);
     ASSERT_TRUE(otherDevice.store());
     game().newGame();
@@ -87,13 +91,45 @@ TEST_F(CloudProgressTest, ThePlayerAskedToChooseSeesWhatEachCopyHolds) {
     waitForTheService();
 
     ASSERT_TRUE(popup());
-    EXPECT_EQ(popup()->getDistantSummaryLabel()->getText(), "Level 7 · best 300 m\n900 coins · 12 diamonds");
-    EXPECT_EQ(popup()->getLocalSummaryLabel()->getText(),
-              "Level " + std::to_string(game().getLevel()) + " · best " + std::to_string(game().getBestScore()) +
-                  " m\n" + std::to_string(game().getMoney(MONEY_CREDIT)) + " coins · 0 diamonds");
+    EXPECT_EQ(popup()->getDistantSummaryLabel()->getText(), "Level 7 · best 300 m\n900 coins · 12 diamonds\nItems: 2");
+    const auto owned = std::ranges::count_if(game().getItems(),
+                                             [](const auto& item) { return item.second->getState() != ITEM_LOCKED; });
+    EXPECT_EQ(popup()->getLocalSummaryLabel()->getText(), "Level " + std::to_string(game().getLevel()) + " · best " +
+                                                              std::to_string(game().getBestScore()) + " m\n" +
+                                                              std::to_string(game().getMoney(MONEY_CREDIT)) +
+                                                              " coins · 0 diamonds\nItems: " + std::to_string(owned));
     tap(*popup()->getUseLocalButton());
     waitForTheService();
     EXPECT_EQ(account().getData()["account_data"]["plumeoCredit"], game().getMoney(MONEY_CREDIT));
+}
+
+TEST_F(CloudProgressTest, TheGiftForConnectingStaysOnLoggingOutAndIsPaidOnce) {
+    const auto changeIdentity = [this](const std::string& id) {
+        const auto identity = engine::makeRef<engine::Dictionary>();
+        identity->setString("id", id);
+        engine::NotificationCenter::shared().post(qv::QVCloudConnector::kCheckForNIDChangeNotification, identity);
+        waitForTheService();
+    };
+    game().newGame();
+    game().endGame();
+    waitForTheService();
+    const int earned = game().getMoney(MONEY_CREDIT);
+    ASSERT_EQ(account().getData()["account_data"]["plumeoCredit"], earned);
+
+    // The login pays the gift, and the network then tells who logged in.
+    logIn();
+    changeIdentity("friend");
+    const int withGift = earned + 200;
+    ASSERT_EQ(game().getMoney(MONEY_CREDIT), withGift);
+
+    // Logging out goes back to the device's own account, whose copy is older.
+    changeIdentity(kDeviceIdentifier);
+    EXPECT_FALSE(popup());
+    EXPECT_EQ(game().getMoney(MONEY_CREDIT), withGift);
+    EXPECT_EQ(account().getData()["account_data"]["plumeoCredit"], withGift);
+    logIn();
+    waitForTheService();
+    EXPECT_EQ(game().getMoney(MONEY_CREDIT), withGift);
 }
 
 /// A new device, and a service that holds the player's copy and answers every check with "PULL". Its first answer

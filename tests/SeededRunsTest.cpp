@@ -68,8 +68,8 @@ std::ostream& operator<<(std::ostream& out, const Recording& recording) {
 }
 
 /// The save's "userData", which holds the player's state, but for the visits, which name the local day, and the
-/// progress stamps, which are drawn at random so that no two devices share one; the rest names the device, whose id is
-/// drawn anew.
+/// progress stamps and their record, which are drawn at random so that no two devices share one; the rest names the
+/// device, whose id is drawn anew.
 std::string readUserData(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);
     const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
@@ -79,6 +79,7 @@ std::string readUserData(const std::filesystem::path& path) {
     if (start == std::string::npos || !Json::Reader().parse(text.substr(start), document)) return "";
     document["userData"].removeMember("cohortvisit_data");
     document["userData"].removeMember("progress");
+    document["userData"].removeMember("progress_digest");
     return document["userData"].toStyledString();
 }
 

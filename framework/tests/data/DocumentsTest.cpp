@@ -2,11 +2,13 @@
 
 #include <csignal>
 #include <fstream>
+#include <functional>
 #include <set>
 
 #include "engine/src/core/Values.h"
 #include "engine/src/files/FileWriter.h"
 #include "engine/src/files/Files.h"
+#include "framework/src/data/Json.h"
 #include "framework/src/network/cloud/QVCloudUserDataDocument.h"
 #include "framework/src/platform/QVSharedInfos.h"
 #include "framework/src/utils/Strings.h"
@@ -23,6 +25,17 @@ const std::string kBinaryFile = static_cast<char>(kContent.size()) + "\0\0\0"s +
 
 class Documents : public FrameworkTest {
 protected:
+    /// The document, less the record of its progress, which a save without any holds too: no stamp, since now.
+    static Json::Value withoutProgressRecord(Json::Value document) {
+        Json::Value& userData = document[QVCloudUserDataDocument::kUserDataKey];
+        const Json::Value record = userData[QVCloudUserDataDocument::kProgressRecordKey];
+        EXPECT_EQ(record["stamp"], 0);
+        EXPECT_EQ(record["time"].asDouble(), kStartTime);
+        EXPECT_TRUE(record["digest"].isIntegral());
+        userData.removeMember(QVCloudUserDataDocument::kProgressRecordKey);
+        return document;
+    }
+
     std::string stored(const std::string& name = "save") const {
         return engine::readFile(m_folder / name).value_or("no such file");
     }
@@ -134,12 +147,78 @@ TEST_F(Documents, ACloudDocumentKeepsItsLatestProgressStampsAcrossARestart) {
         ASSERT_TRUE(older.getProgress()) << userData;
         EXPECT_EQ(older.getProgress()->size(), stamps) << userData;
     }
-    for (const char* copy : {R"({"coins": 3})", R"({"coins": 3, "progress": 7})", "[]"}) {
-        const auto progress = QVCloudUserDataDocument::progressOf(jsonOf(copy));
-        EXPECT_EQ(progress, std::string(copy) == "[]" ? std::optional(Stamps()) : std::nullopt) << copy;
-    }
-    EXPECT_EQ(QVCloudUserDataDocument::progressOf(jsonOf(R"({"progress": [1, "x", 2.5, 9007199254740991]})")),
+    // Content without stamps counts as one stamp of its own, the same on every device.
+    const auto unstamped = document.progressOf(jsonOf(R"({"coins": 3})"));
+    ASSERT_TRUE(unstamped);
+    EXPECT_EQ(unstamped->size(), 1u);
+    EXPECT_EQ(restarted.progressOf(jsonOf(R"({"coins": 3, "progress": 7})")), unstamped);
+    EXPECT_NE(document.progressOf(jsonOf(R"({"coins": 4})")), unstamped);
+    EXPECT_EQ(document.progressOf(jsonOf("[]")), Stamps());
+    EXPECT_EQ(document.progressOf(jsonOf(R"({"progress": [1, "x", 2.5, 9007199254740991]})")),
               Stamps({1, 9007199254740991}));
+}
+
+TEST_F(Documents, ATakenCopyKeepsItsNewestValidStampsAndGivesUnstampedProgressOne) {
+    using Stamps = std::vector<std::int64_t>;
+    QVCloudUserDataDocument document("save", "key");
+    Json::Value junk = Json::arrayValue;
+    for (int i = 1; i <= 300; ++i) junk.append(i);
+    for (int i = 0; i < 30'000; ++i) junk.append(i % 2 ? Json::Value("") : Json::Value(Json::arrayValue));
+    document.adopt(json::objectOf({{"coins", 3}, {"progress", junk}}));
+    Stamps newest;
+    for (int i = 300 - 127; i <= 300; ++i) newest.push_back(i);
+    EXPECT_EQ(document.getProgress(), newest);
+    EXPECT_EQ(json::array(document.getUserData(), "progress").size(), 128u);
+    document.markProgress();
+    EXPECT_EQ(document.getProgress()->size(), 128u);
+    EXPECT_EQ(document.getProgress()->front(), 300 - 126);
+
+    // The copy of a writer that never stamped is given one, and keeps it through a save and a restart.
+    const Json::Value older = jsonOf(R"({"coins": 55, "timestamp": 1700000000})");
+    document.adopt(older);
+    const QVCloudUserDataDocument::Progress taken = document.getProgress();
+    EXPECT_EQ(taken, document.progressOf(older));
+    ASSERT_TRUE(taken);
+    EXPECT_EQ(taken->size(), 1u);
+    document.save(false);
+    QVCloudUserDataDocument restarted("save", "key");
+    restarted.load();
+    EXPECT_EQ(restarted.getProgress(), taken);
+}
+
+TEST_F(Documents, ACopyChangedByAWriterThatDoesNotStampHoldsProgressOfItsOwn) {
+    QVCloudUserDataDocument document("save", "key");
+    document.getUserData()["coins"] = 10;
+    document.markProgress();
+    document.save();
+    const Json::Value saved = document.getUserData();
+    const auto stamps = document.getProgress();
+    ASSERT_TRUE(stamps);
+    EXPECT_EQ(document.progressOf(saved), stamps);
+
+    const auto changed = [&saved](const std::function<void(Json::Value&)>& change) {
+        Json::Value copy = saved;
+        change(copy);
+        return copy;
+    };
+    // As that writer does: it changes what it knows, and carries the rest along.
+    const Json::Value played = changed([](Json::Value& copy) { copy["coins"] = 40; });
+    const auto playedProgress = document.progressOf(played);
+    ASSERT_TRUE(playedProgress);
+    EXPECT_EQ(playedProgress->size(), stamps->size() + 1);
+    EXPECT_TRUE(std::equal(stamps->begin(), stamps->end(), playedProgress->begin()));
+    QVCloudUserDataDocument elsewhere("elsewhere", "key");
+    EXPECT_EQ(elsewhere.progressOf(played), playedProgress);
+
+    EXPECT_EQ(document.progressOf(changed([](Json::Value& copy) { copy["timestamp"] = 5; })), stamps);
+    // A writer that stamps without keeping a digest: its stamps say it all.
+    const Json::Value stamped = changed([](Json::Value& copy) {
+        copy["coins"] = 40;
+        copy["progress"].append(77);
+    });
+    auto withItsStamp = *stamps;
+    withItsStamp.push_back(77);
+    EXPECT_EQ(document.progressOf(stamped), withItsStamp);
 }
 
 TEST_F(Documents, NoCutAndNoFlippedByteStopsALoad) {
@@ -217,7 +296,8 @@ TEST_F(Documents, TheHeaderSurvivesARestartAndOnlyLocalSavesCount) {
     first.save(false);
 
     const auto second = loadFrom<QVCloudUserDataDocument>(stored());
-    EXPECT_EQ(*second.getDocument(), jsonOf(R"({"cloudVersion": 2, "cloudUniqueID": 9, "NID": "test-device",
+    EXPECT_EQ(withoutProgressRecord(*second.getDocument()),
+              jsonOf(R"({"cloudVersion": 2, "cloudUniqueID": 9, "NID": "test-device",
         "ZPID": "account", "device": "android", "userName": "Ada", "userData": {"progress": [], "timestamp": 1768392000}})"));
     EXPECT_EQ(second.getCloudVersion(), 2);
     EXPECT_EQ(second.getCloudUniqueID(), 9);
@@ -234,7 +314,8 @@ TEST_F(Documents, HeaderMembersOfTheWrongKindKeepTheirDefaults) {
         EXPECT_EQ(document.getLastSaveTimestamp(), 0u);
         EXPECT_EQ(QVSharedInfos::s_NID, "");
         document.save(false);
-        EXPECT_EQ(*loadFrom(stored()).getDocument(), jsonOf(R"({"cloudVersion": 0, "cloudUniqueID": 0, "ZPID": "",
+        EXPECT_EQ(withoutProgressRecord(*loadFrom(stored()).getDocument()),
+                  jsonOf(R"({"cloudVersion": 0, "cloudUniqueID": 0, "ZPID": "",
             "NID": "test-device", "device": "android", "userName": "", "userData": {"progress": [],
             "timestamp": 1768392000}})"));
     }

@@ -52,12 +52,13 @@ protected:
     }
 
     /// Synchronises up to the player's question: this device has made progress, and the service said "CONFLICT" and
-    /// holds 50 coins saved at `time`.
+    /// holds 50 coins saved at `time`, in a copy that the player has not seen before.
     void provokeConflict(int time = 1700000000) {
         m_document.markProgress();
         m_sync.synchronize();
         answer(R"("CONFLICT")");
-        answer(R"({"UI": 8, "V": 9, "data": {"coins": 50, "timestamp": )" + std::to_string(time) + "}}");
+        answer(R"({"UI": 8, "V": 9, "data": {"coins": 50, "round": )" + std::to_string(++m_conflicts) +
+               R"(, "timestamp": )" + std::to_string(time) + "}}");
     }
 
     /// The stamps of a copy that went on from the local one.
@@ -69,6 +70,7 @@ protected:
 
     QVCloudUserDataDocument m_document{"sync", "key"};
     QVCloudSynchronization m_sync{*this, "7"};
+    int m_conflicts = 0;
     /// "first <method>" or "last <method>", for each call queued.
     std::vector<std::string> m_sent;
     std::vector<QVCloudCall> m_calls;
@@ -155,6 +157,24 @@ TEST(CloudSyncRules, ThePlayerIsAskedOnlyWhenEachCopyHoldsProgressThatTheOtherLa
         EXPECT_EQ(judgePulledCopy(true, local, distant), onConflict) << name;
         EXPECT_EQ(judgePulledCopy(false, local, distant), onPull) << name;
     }
+
+    // 9 is shared progress, such as a gift that a copy which still owes it pays by itself.
+    const std::int64_t shared[] = {9};
+    const struct {
+        const char* name;
+        Progress local;
+        PulledCopyFate fate;
+    } sharedCases[] = {
+        {"a fresh device paid the gift", std::vector<std::int64_t>{9}, kAdopt},
+        {"the gift since this device's last push", std::vector<std::int64_t>{3, 9}, kAdopt},
+        {"the gift and progress of its own", std::vector<std::int64_t>{3, 4, 9}, kAsk},
+        {"the gift, then progress of its own", std::vector<std::int64_t>{9, 4}, kAsk},
+    };
+    for (const auto& [name, local, fate] : sharedCases) {
+        EXPECT_EQ(judgePulledCopy(true, local, std::vector<std::int64_t>{3, 5}, shared), fate) << name;
+    }
+    // A copy that this one holds, gift and all, is still pushed over.
+    EXPECT_EQ(judgePulledCopy(true, std::vector<std::int64_t>{3, 9}, std::vector<std::int64_t>{3}, shared), kPush);
 }
 
 TEST_F(CloudSynchronization, APullReplacesTheSaveWithoutAVersionStepAndTellsTheGameOnce) {
@@ -268,7 +288,9 @@ TEST_F(CloudSynchronization, EachOfThePlayersAnswersSettlesTheConflictItsOwnWay)
         m_pulls = 0;
         sync.synchronize();
         answer(R"("CONFLICT")");
-        answer(R"({"UI": 8, "V": 9, "data": {"coins": 50, "timestamp": 1700000000}})");
+        // A copy of its own each time: one that the player has already chosen over is not put to them again.
+        answer(R"({"UI": 8, "V": 9, "data": {"coins": 50, "round": ")" + std::string(name) +
+               R"(", "timestamp": 1700000000}})");
         EXPECT_THAT(m_questions, ElementsAre(Question{m_document.getLastSaveTimestamp(), 1700000000}));
         EXPECT_EQ(m_document.getUserData()["coins"], 1);
 
@@ -284,13 +306,29 @@ TEST_F(CloudSynchronization, EachOfThePlayersAnswersSettlesTheConflictItsOwnWay)
         EXPECT_FALSE(sync.getIsQueued());
         EXPECT_EQ(sync.getIsInConflict(), staysInConflict);
 
-        // A conflict that stays is put to the player again, without asking the service.
+        // Even a conflict that stays is weighed again against the service's copy as it is now.
         m_unanswered.clear();
         sync.synchronize();
-        EXPECT_EQ(m_questions.size(), staysInConflict ? 2u : 1u);
-        EXPECT_EQ(m_unanswered.size(), staysInConflict ? 0u : 1u);
+        EXPECT_EQ(m_questions.size(), 1u);
+        EXPECT_THAT(m_unanswered, testing::SizeIs(1));
+        EXPECT_EQ(m_unanswered.front().getMethod(), "checkSaveStatus");
         m_unanswered.clear();
     }
+}
+
+TEST_F(CloudSynchronization, TheDevicesCopyIsDatedByItsLatestProgress) {
+    m_document.markProgress();
+    m_document.save();
+    const std::uint32_t played = m_document.getLastSaveTimestamp();
+    runSeconds(90);
+    // The bookkeeping of a start.
+    m_document.save();
+    ASSERT_GT(m_document.getLastSaveTimestamp(), played);
+
+    m_sync.synchronize();
+    answer(R"("CONFLICT")");
+    answer(R"({"UI": 8, "V": 9, "data": {"coins": 50, "timestamp": 1700000000}})");
+    EXPECT_THAT(m_questions, ElementsAre(Question{played, 1700000000}));
 }
 
 TEST_F(CloudSynchronization, APushReplyKeepsSavesMadeMeanwhileAheadOfTheService) {

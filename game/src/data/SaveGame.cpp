@@ -80,6 +80,15 @@ struct MissionRecord {
     }
 };
 
+/// The names of the items that a copy's "item_data" holds bought or put on, in the order of their names.
+std::vector<std::string> ownedItems(const Json::Value& items) {
+    std::vector<std::string> owned;
+    for (const std::string& name : items.getMemberNames()) {
+        if (readNumber<int>(items, name, ITEM_BOUGHT, ITEM_EQUIPPED)) owned.push_back(name);
+    }
+    return owned;
+}
+
 struct WeeklyBest {
     int score;
     int week;
@@ -116,7 +125,23 @@ SaveGame::Summary SaveGame::summarize(const Json::Value& userData) {
     return {.level = readNumber(section(Levels), SaveGameInfosLevel::KEY_LEVEL, 1).value_or(1),
             .coins = readNumber(section(Accounts), kCoins).value_or(0),
             .diamonds = readNumber(section(Accounts), kDiamonds).value_or(0),
-            .bestDistance = WeeklyBest::read(json::object(section(Game), CURRENT_BEST_SCORE), 0).score};
+            .bestDistance = WeeklyBest::read(json::object(section(Game), CURRENT_BEST_SCORE), 0).score,
+            .items = static_cast<int>(ownedItems(section(Items)).size())};
+}
+
+Json::Value SaveGame::progressContent(const Json::Value& userData) const {
+    const auto section = [&](Section which) -> const Json::Value& {
+        return json::object(userData, kSectionKeys[which]);
+    };
+    Json::Value content = Json::objectValue;
+    content[kSectionKeys[Accounts]] = section(Accounts);
+    content[kSectionKeys[Consumables]] = section(Consumables);
+    Json::Value& owned = content[kSectionKeys[Items]] = Json::arrayValue;
+    for (const std::string& name : ownedItems(section(Items))) owned.append(name);
+    for (const char* key : {SaveGameInfosLevel::KEY_LEVEL, SaveGameInfosLevel::KEY_EXPERIENCE_EARNED}) {
+        content[kSectionKeys[Levels]][key] = json::member(section(Levels), key);
+    }
+    return content;
 }
 
 SaveGame::SaveGame() : QVCloudUserDataDocument(kFileName, qv::settings().saveKey) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "framework/src/network/cloud/QVCloudUserDataDocument.h"
 #include "game/src/data/SaveGameInfos.h"
@@ -22,6 +23,9 @@ public:
     /// The names of the two accounts.
     static constexpr const char* kCoins = "plumeoCredit";
     static constexpr const char* kDiamonds = "diamond";
+    /// The stamp of the gift for connecting, the same on every device: a copy still owes it while its first-connection
+    /// flag says so, and pays it at the next login. Below 2^53; a drawn stamp is the same by a chance of one in 2^53.
+    static constexpr std::int64_t kFirstConnectionStamp = 4'503'599'627'370'496 + 200;
 
     /// While one lasts, the savers leave the file alone; the outermost writes it once as it ends. So a crash never
     /// keeps a payment without what it bought.
@@ -43,6 +47,7 @@ public:
         int coins;
         int diamonds;
         int bestDistance;  ///< Metres, this week's.
+        int items;         ///< Owned, bought or put on.
     };
     static Summary summarize(const Json::Value& userData);
 
@@ -52,6 +57,7 @@ public:
     bool load() override;
     /// Inside a transaction the file waits for its end; the answer is then whether the last write of it held.
     bool save() override;
+    std::vector<std::int64_t> getSharedStamps() const override { return {kFirstConnectionStamp}; }
 
     void initStartDevice();
     /// Fills in what the visit statistics lack. Without a visit count, tells `records` that this is a first game.
@@ -100,6 +106,12 @@ public:
     void setMissionData(const Json::Value& data) { m_sections[Missions] = data; }
     void setMobileData(const Json::Value& data) { m_sections[Mobile] = data; }
     void setCohortvisitData(const Json::Value& data) { m_sections[Visits] = data; }
+
+protected:
+    /// The money, the items owned, the uses left and the level with its experience: what only the player's progress
+    /// changes. What the game changes by itself, such as lives, visits, the best scores' weeks or what is put on,
+    /// is left out, so that a writer that does not stamp shows its progress and not its upkeep.
+    Json::Value progressContent(const Json::Value& userData) const override;
 
 private:
     enum Section { Accounts, Game, Items, Consumables, Levels, Missions, Mobile, Visits, SectionCount };

@@ -485,6 +485,11 @@ void GameManager::setIsFirstConnection(bool isFirstConnection) {
 void GameManager::payFirstConnectionGift() {
     const SaveGame::Transaction transaction(m_saveGame);
     if (!getIsFirstConnection()) return;
+    // Credited like any other, so that a copy pulled without it, such as the one of the account left on logging out,
+    // cannot take it away, nor leave it to be paid again. Its stamp is the same on every device, and a copy taken in
+    // place of one that holds only the gift pays it again if it still owes it: so a new device that logs in takes
+    // the account's copy without a question.
+    if (m_saveGame) m_saveGame->markSharedProgress(SaveGame::kFirstConnectionStamp);
     earnMoney(kFirstConnectionCoins, MONEY_CREDIT);
     setIsFirstConnection(false);
     saveFirstConnection();

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "engine/src/files/Files.h"
 #include "framework/src/data/Json.h"
 #include "framework/src/network/cloud/QVCloudSynchronization.h"
@@ -209,8 +211,8 @@ TEST_F(SaveGameTest, OnlyWhatThePlayerEarnsOrPaysForIsMarkedAsProgress) {
         {"a skip", [] { game().buyMission(game().getCurrentMissions()[0]); }, true},
         {"a star", [] { game().payMissionStar(game().getCurrentMissions()[0]); }, true},
         {"a validation", [] { game().validateMission(game().getCurrentMissions()[0]); }, true},
+        {"the gift for connecting", [] { logIn(); }, true},
         // A pulled copy may overwrite these, since the game makes them again after it.
-        {"the gift for connecting", [] { logIn(); }, false},
         {"the default world",
          [] {
              game().unequipItem(BackgroundManager::kDefaultWorldId);
@@ -224,6 +226,33 @@ TEST_F(SaveGameTest, OnlyWhatThePlayerEarnsOrPaysForIsMarkedAsProgress) {
         c.act();
         EXPECT_GT(save.getCloudVersion(), version) << c.name;
         EXPECT_EQ(save.getProgress() != progress, c.isProgress) << c.name;
+    }
+}
+
+TEST_F(SaveGameTest, AWriterThatDoesNotStampShowsItsProgressButNotItsUpkeep) {
+    game().earnMoney(1000, MONEY_CREDIT);
+    game().buyItem(game().getItem(kHelmet));
+    const auto& save = *PlumeoCloudConnector::sharedConnector()->getUserDataDocument();
+    const Json::Value saved = (*save.getDocument())[qv::QVCloudUserDataDocument::kUserDataKey];
+    const auto stamps = save.progressOf(saved);
+    const struct {
+        const char* name;
+        std::function<void(Json::Value&)> change;
+        bool isProgress;
+    } cases[] = {
+        {"coins", [](Json::Value& data) { data["account_data"]["plumeoCredit"] = 5; }, true},
+        {"an item bought", [](Json::Value& data) { data["item_data"]["mars"] = 0; }, true},
+        {"a use bought", [](Json::Value& data) { data["consumable_data"]["super_vara"] = 3; }, true},
+        {"a level", [](Json::Value& data) { data["level_data"]["experienceEarned"] = 40; }, true},
+        {"lives", [](Json::Value& data) { data["game_data"]["lives"] = 2; }, false},
+        {"a visit", [](Json::Value& data) { data["cohortvisit_data"]["nbVisites"] = 9; }, false},
+        {"the week", [](Json::Value& data) { data["game_data"]["current_best_score"]["week"] = 3; }, false},
+        {"an item put on", [](Json::Value& data) { data["item_data"]["bike_helmet"] = 0; }, false},
+    };
+    for (const auto& [name, change, isProgress] : cases) {
+        Json::Value copy = saved;
+        change(copy);
+        EXPECT_EQ(save.progressOf(copy) != stamps, isProgress) << name;
     }
 }
 

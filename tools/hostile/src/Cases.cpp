@@ -123,6 +123,9 @@ constexpr int kFullPlantedFaces = 3'000;
 constexpr std::size_t kEnvelopeBytes = 16 * 1024;
 /// Records of each kind in a copy of a real one's size.
 constexpr int kUnknownRecords = 300;
+/// Progress lists of 60 KB and 90 KB.
+constexpr int kJunkTexts = 20'000;
+constexpr int kJunkArrays = 30'000;
 /// The deep members of a copy, whose indented form would take 8.85 MB, in a section that this version does not read,
 /// as a newer one may write.
 constexpr int kDeepRecords = 3;
@@ -155,6 +158,13 @@ Json::Value nestedValue(int levels) {
         value = std::move(outer);
     }
     return value;
+}
+
+/// A progress list of `count` copies of `junk`, none of which is a stamp.
+Json::Value junkStamps(int count, const Json::Value& junk) {
+    Json::Value stamps = Json::arrayValue;
+    for (int index = 0; index < count; ++index) stamps.append(junk);
+    return stamps;
 }
 
 std::string nested(int levels, const std::string& inside) {
@@ -287,6 +297,10 @@ std::vector<Case> makeCases() {
          "the first checks say PULL (every check, in the full form), of a copy of 6 KB whose three members nest 990 "
          "deep",
          Planted::Nothing, recovering({}), full(), Shape::PullDeep},
+        {"pull-stamp-texts", "every check says PULL, of a copy whose progress stamps are 20,000 empty strings",
+         Planted::Nothing, recovering({}), full(), Shape::PullStampTexts},
+        {"pull-stamp-arrays", "every check says PULL, of a copy whose progress stamps are 30,000 empty arrays",
+         Planted::Nothing, recovering({}), full(), Shape::PullStampArrays},
         {"names-64k", "three friends with names of 64 KiB of words", Planted::Nothing, quick(wordyNames),
          full(wordyNames)},
         {"names-1m", "three friends with names of 1 MiB of words", Planted::Nothing, quick(hugeNames), full(hugeNames)},
@@ -622,8 +636,9 @@ void judgeHugeRequest(const Judgement& judgement) {
     judgement.require(drops == 1, "the request was dropped " + std::to_string(drops) + " times");
 }
 
-/// The copies that the peer made up left the save within a pulled copy's bound. One within the bounds is taken whole,
-/// the records that the game does not have included; any other is refused, and none of its records is kept.
+/// The copies that the peer made up left the save within a pulled copy's bound, and with no more stamps than a save
+/// keeps. One within the bounds is taken whole, the records that the game does not have included; any other is
+/// refused, and none of its records is kept.
 void judgePulls(const Judgement& judgement) {
     judgement.require(judgement.outcome.tally.hostilePulls > 0, "the game never pulled a made-up copy");
     std::error_code error;
@@ -647,6 +662,9 @@ void judgePulls(const Judgement& judgement) {
         judgement.require(kept == expected, "the save keeps " + std::to_string(kept) + " of the " +
                                                 std::to_string(madeUp[section].size()) + " made-up " + section);
     }
+    const Json::Value& stamps = json::member(data, qv::QVCloudUserDataDocument::kProgressKey);
+    judgement.require(stamps.isArray() && stamps.size() <= qv::QVCloudUserDataDocument::kMostProgressStamps,
+                      "the save keeps " + std::to_string(stamps.size()) + " progress stamps");
 }
 
 /// A copy nested deeper than any save is refused, each time with one line; no push goes out empty, and once the peer
@@ -721,7 +739,7 @@ void judgeBehaviour(const Judgement& judgement) {
     }
     if (judgement.which.planted == Planted::LongQueue) judgeQueue(judgement);
     if (judgement.which.planted == Planted::HugeRequest) judgeHugeRequest(judgement);
-    if (!misbehaviour.pulledRecords.isNull()) judgePulls(judgement);
+    if (!misbehaviour.pulledRecords.isNull() || !misbehaviour.pulledProgress.isNull()) judgePulls(judgement);
     if (judgement.which.shape == Shape::PullDeep) judgeDeepPulls(judgement);
     if (judgement.which.shape == Shape::LoginPadded) {
         judgement.require(outcome.tally.wholeTokens > 0, "no request carried a token of a padded login");
@@ -756,7 +774,8 @@ bool hasSeenEnough(const Case& which, const Form& form, const Misbehaviour& misb
         (which.planted != Planted::DraftFifos && which.planted != Planted::FaceFifos) || holdsARun(folder);
     const bool areFacesAsked =
         (misbehaviour.face.empty() && misbehaviour.pictureSeconds == 0) || tally.pictures.size() >= kShownFaces;
-    const bool arePullsSeen = misbehaviour.pulledRecords.isNull() || tally.hostilePulls > 0;
+    const bool arePullsSeen =
+        (misbehaviour.pulledRecords.isNull() && misbehaviour.pulledProgress.isNull()) || tally.hostilePulls > 0;
     const bool areFacesStored = form.faceTrick != FaceTrick::RunOn || countStoredFaces(folder, tally) >= kShownFaces;
     const bool areErrorPagesRetried =
         misbehaviour.errorPageBytes == 0 ||
@@ -828,6 +847,12 @@ Misbehaviour arm(const Case& which, const Form& form) {
             for (int index = 0; index < kDeepRecords; ++index) {
                 misbehaviour.pulledRecords[kDeepSection]["deep-" + std::to_string(index)] = nestedValue(kNestedLevels);
             }
+            break;
+        case Shape::PullStampTexts:
+            misbehaviour.pulledProgress = junkStamps(kJunkTexts, "");
+            break;
+        case Shape::PullStampArrays:
+            misbehaviour.pulledProgress = junkStamps(kJunkArrays, Json::arrayValue);
             break;
         case Shape::PullUnknown:
             misbehaviour.pulledRecords["mission_data"] =

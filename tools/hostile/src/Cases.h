@@ -37,6 +37,8 @@ enum class Shape {
     PullItems,        ///< One holding 200,000 items.
     PullUnknown,      ///< A copy within the bounds, holding 300 missions and 300 items that the game does not have.
     PullDeep,         ///< A copy of 6 KB, three of whose members nest 990 deep.
+    PullStampTexts,   ///< A copy within the bounds whose progress stamps are 20,000 empty strings.
+    PullStampArrays,  ///< One whose stamps are 30,000 empty arrays.
     CheckErrorPage,   ///< Every check answered 503, with a page of 20 KB.
 };
 

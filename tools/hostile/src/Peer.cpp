@@ -6,6 +6,7 @@
 #include <random>
 
 #include "framework/src/data/Json.h"
+#include "framework/src/network/cloud/QVCloudUserDataDocument.h"
 #include "framework/src/utils/Sha1.h"
 #include "framework/src/utils/Strings.h"
 
@@ -360,7 +361,7 @@ std::optional<std::string> Peer::reshapeReply(Json::Value& reply) {
         text.pop_back();
         return text + ",\"results\":" + misbehaviour.shapedResults + '}';
     }
-    if (misbehaviour.pulledRecords.isNull()) return std::nullopt;
+    if (misbehaviour.pulledRecords.isNull() && misbehaviour.pulledProgress.isNull()) return std::nullopt;
     if (method == "checkSaveStatus" && takeHostileReply()) {
         reply["results"] = "PULL";
         return json::compact(reply);
@@ -373,6 +374,8 @@ std::optional<std::string> Peer::reshapeReply(Json::Value& reply) {
             records[name] = misbehaviour.pulledRecords[section][name];
         }
     }
+    if (!misbehaviour.pulledProgress.isNull())
+        data[qv::QVCloudUserDataDocument::kProgressKey] = misbehaviour.pulledProgress;
     const std::lock_guard lock(m_mutex);
     ++m_tally.hostilePulls;
     return json::compact(reply);

@@ -49,6 +49,8 @@ struct Misbehaviour {
     /// When not null, the service says "PULL" to every check and the pulled copy gains these members, section by
     /// section: {"mission_data": {...}, ...}.
     Json::Value pulledRecords;
+    /// When not null, the service says "PULL" to every check too, and the pulled copy's "progress" is this.
+    Json::Value pulledProgress;
 };
 
 /// What the peer saw of the game.
@@ -65,7 +67,7 @@ struct Tally {
     int friendsListed = 0;                ///< The made-up friends of that reply.
     std::map<std::string, int> pictures;  ///< Requests by friend id.
     double longestPictureSeconds = 0;     ///< That a picture's transfer lasted, the client going away included.
-    int hostilePulls = 0;                 ///< Pulls answered with `Misbehaviour::pulledRecords`.
+    int hostilePulls = 0;                 ///< Pulls answered with `pulledRecords` or `pulledProgress`.
     int errorPages = 0;                   ///< Served for `Misbehaviour::errorPageBytes`.
     int unretriedErrorPages = 0;          ///< Whose call was not sent again.
     double longestRetrySeconds = 0;       ///< From an error page to its call sent again.

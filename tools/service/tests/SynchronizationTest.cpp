@@ -4,6 +4,7 @@
 #include <httplib.h>
 
 #include <fstream>
+#include <functional>
 #include <random>
 #include <stdexcept>
 
@@ -145,6 +146,23 @@ protected:
         m_pulls = 0;
     }
 
+    /// As a device on the version before the stamps pushes: it changed what it knows of the cloud's copy, and carried
+    /// the rest along untouched.
+    void pushFromThePreviousVersion(const std::function<void(Json::Value&)>& play) {
+        Account cloud = account();
+        Json::Value data = cloud.getData();
+        play(data);
+        cloud.push(data, cloud.getCopy().version + 1);
+        ASSERT_TRUE(cloud.store());
+    }
+    /// As another device pushes progress of its own.
+    void pushFromAnotherDevice(int earnings) {
+        pushFromThePreviousVersion([earnings](Json::Value& data) {
+            data["coins"] = data["coins"].asInt() + earnings;
+            data["progress"].append(Json::Int64{earnings});
+        });
+    }
+
     std::string summaries() const {
         return popup()->getLocalSummaryLabel()->getText() + " | " + popup()->getDistantSummaryLabel()->getText();
     }
@@ -281,6 +299,84 @@ TEST_F(Synchronization, AStalePullOverProgressNotYetPushedIsPutToThePlayer) {
     EXPECT_EQ(account().getData()["coins"], 220);
 }
 
+TEST_F(Synchronization, ACopyPushedWithoutStampsKeepsItsProgressOnEveryDevice) {
+    startAndSynchronize("phone", 10);
+    // The previous version began afresh on this account.
+    pushFromThePreviousVersion([](Json::Value& data) { data = Json::Value(Json::objectValue), data["coins"] = 55; });
+    startAndSynchronize("tablet", 0);
+    EXPECT_EQ(coins(), 55);
+    startAndSynchronize("tablet", 0);
+    EXPECT_EQ(account().getData()["coins"], 55);
+
+    startAndSynchronize("phone", 5);
+    ASSERT_TRUE(popup());
+    EXPECT_EQ(summaries(), "15 coins | 55 coins");
+    EXPECT_EQ(account().getData()["coins"], 55);
+    tap(*popup()->getUseDistantButton());
+    EXPECT_EQ(coins(), 55);
+}
+
+TEST_F(Synchronization, ProgressThatAWriterWithoutStampsMadeIsWeighedLikeAnyOther) {
+    startAndSynchronize("phone", 10);
+    const auto earn30 = [](Json::Value& data) { data["coins"] = data["coins"].asInt() + 30; };
+    pushFromThePreviousVersion(earn30);
+    startAndSynchronize("phone", 5);
+    ASSERT_TRUE(popup());
+    EXPECT_EQ(summaries(), "15 coins | 40 coins");
+    EXPECT_EQ(account().getData()["coins"], 40);
+    tap(*popup()->getUseLocalButton());
+    drain();
+    EXPECT_EQ(account().getData()["coins"], 15);
+
+    // When only the copy holds progress, it is taken without a question.
+    pushFromThePreviousVersion(earn30);
+    startAndSynchronize("phone", 0);
+    EXPECT_FALSE(popup());
+    EXPECT_EQ(coins(), 45);
+    // And its upkeep alone asks nothing either.
+    pushFromThePreviousVersion([](Json::Value& data) { data["timestamp"] = 1; });
+    startAndSynchronize("phone", 1);
+    EXPECT_FALSE(popup());
+    EXPECT_EQ(account().getData()["coins"], 46);
+}
+
+TEST_F(Synchronization, ProgressMadeUnderThePopupIsShownBeforeAnAnswerCounts) {
+    provokeConflict();
+    ASSERT_TRUE(popup());
+    EXPECT_EQ(summaries(), "110 coins | 15 coins");
+    // A run ends under the popup, and asks for a synchronisation as every run does.
+    earn(40);
+    m_connector->synchronize();
+    ASSERT_TRUE(popup());
+    EXPECT_EQ(summaries(), "150 coins | 15 coins");
+
+    // A purchase that no synchronisation follows: the answer given to the cards as they were does not count.
+    earn(5);
+    tap(*popup()->getUseDistantButton());
+    ASSERT_TRUE(popup());
+    EXPECT_EQ(summaries(), "155 coins | 15 coins");
+    EXPECT_EQ(coins(), 155);
+    EXPECT_EQ(m_pulls, 0);
+    tap(*popup()->getUseLocalButton());
+    drain();
+    EXPECT_FALSE(popup());
+    EXPECT_EQ(account().getData()["coins"], 155);
+}
+
+TEST_F(Synchronization, AQuestionAfterACloseShowsTheCopyThatTheServiceHoldsNow) {
+    provokeConflict();
+    ASSERT_TRUE(popup());
+    tap(*popup()->getCloseMenu()->getChildren().front());
+    pushFromAnotherDevice(20);
+
+    synchronize();
+    ASSERT_TRUE(popup());
+    EXPECT_EQ(summaries(), "110 coins | 35 coins");
+    tap(*popup()->getUseDistantButton());
+    EXPECT_EQ(coins(), 35);
+    EXPECT_EQ(m_pulls, 1);
+}
+
 TEST_F(Synchronization, ThePopupIsModalAndComesBackAfterAClose) {
     struct Game : engine::Layer {
         bool onTouchBegan(const engine::Touch&) override { return ++touches; }
@@ -306,7 +402,8 @@ TEST_F(Synchronization, ThePopupIsModalAndComesBackAfterAClose) {
 
     m_connector->synchronize();
     m_connector->synchronize();
-    EXPECT_EQ(m_connector->getqueue()->getSize(), 0u);
+    EXPECT_EQ(m_connector->getqueue()->getSize(), 1u);
+    drain();
     ASSERT_TRUE(popup() && popup()->isTouchEnabled());
     tap(*popup()->getUseDistantButton());
     EXPECT_FALSE(popup());

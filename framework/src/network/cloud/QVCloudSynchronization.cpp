@@ -101,9 +101,14 @@ bool QVCloudSynchronization::isStep(const QVCloudCall& call) {
 }
 
 void QVCloudSynchronization::synchronize() {
+    if (m_isAsking) {
+        askAgainIfChanged();
+        return;
+    }
     if (m_isQueued) return;
-    if (m_isInConflict) return askThePlayer();
 
+    // A conflict that the player closed is weighed again against the service's copy as it is now.
+    m_isInConflict = false;
     m_isQueued = true;
     QVCloudUserDataDocument& document = m_link.getSynchronizedDocument();
     m_link.queueSynchronizationCall(checkSaveStatus(document.getCloudUniqueID(), document.getCloudVersion()), true);
@@ -147,8 +152,8 @@ void QVCloudSynchronization::pullDataCallback(Json::Value& results) {
 
     // Weighed as the save stands now, so that progress made while the pull travelled counts too.
     const QVCloudUserDataDocument& document = m_link.getSynchronizedDocument();
-    switch (judgePulledCopy(m_isInConflict, document.getProgress(),
-                            QVCloudUserDataDocument::progressOf(m_lastPulledResults["data"]))) {
+    switch (judgePulledCopy(m_isInConflict, document.getProgress(), document.progressOf(m_lastPulledResults["data"]),
+                            document.getSharedStamps())) {
         case PulledCopyFate::kAdopt:
             m_isInConflict = false;
             adoptPulledCopy();
@@ -165,7 +170,7 @@ void QVCloudSynchronization::pullDataCallback(Json::Value& results) {
 
 void QVCloudSynchronization::adoptPulledCopy() {
     QVCloudUserDataDocument& document = m_link.getSynchronizedDocument();
-    document.getUserData() = m_lastPulledResults["data"];
+    document.adopt(m_lastPulledResults["data"]);
     document.setCloudUniqueID(m_lastPulledResults["UI"].asInt());
     document.setCloudVersion(m_lastPulledResults["V"].asInt());
     document.save(false);
@@ -173,22 +178,32 @@ void QVCloudSynchronization::adoptPulledCopy() {
 }
 
 void QVCloudSynchronization::askThePlayer() {
+    m_isAsking = true;
+    m_shownProgress = m_link.getSynchronizedDocument().getProgress();
     postConflict(kConflictNotification);
+}
+
+bool QVCloudSynchronization::askAgainIfChanged() {
+    if (m_link.getSynchronizedDocument().getProgress() == m_shownProgress) return false;
+    askThePlayer();
+    return true;
 }
 
 void QVCloudSynchronization::postConflict(const char* notification) {
     QVCloudUserDataDocument& document = m_link.getSynchronizedDocument();
     const Json::Value& distantData = json::object(m_lastPulledResults, "data");
-    const auto distantTime = json::get<std::int64_t>(distantData, QVCloudUserDataDocument::kTimestampKey);
     engine::NotificationCenter::shared().post(
-        notification, engine::makeRef<Conflict>(*this, document.getLastSaveTimestamp(), distantTime,
-                                                document.getUserData(), distantData));
+        notification,
+        engine::makeRef<Conflict>(*this, static_cast<std::uint32_t>(document.getProgressTime()),
+                                  document.progressTimeOf(distantData), document.getUserData(), distantData));
 }
 
 void QVCloudSynchronization::useLocalData() {
+    // The player chose between the cards as they were: progress made since is shown before an answer counts.
+    if (m_isAsking && askAgainIfChanged()) return;
     if (holdsACopy(m_lastPulledResults)) {
         QVCloudUserDataDocument& document = m_link.getSynchronizedDocument();
-        document.supersede(QVCloudUserDataDocument::progressOf(m_lastPulledResults["data"]));
+        document.supersede(document.progressOf(m_lastPulledResults["data"]));
         document.save(false);
     }
     doPush();
@@ -197,6 +212,7 @@ void QVCloudSynchronization::useLocalData() {
 }
 
 void QVCloudSynchronization::useDistantData() {
+    if (m_isAsking && askAgainIfChanged()) return;
     if (holdsACopy(m_lastPulledResults)) adoptPulledCopy();
     m_isInConflict = false;
     finalize();
@@ -204,6 +220,7 @@ void QVCloudSynchronization::useDistantData() {
 
 void QVCloudSynchronization::finalize() {
     m_isQueued = false;
+    m_isAsking = false;
 }
 
 void QVCloudSynchronization::giveUp() {

@@ -9,10 +9,9 @@
 
 #include "engine/src/core/Object.h"
 #include "framework/src/network/cloud/QVCloudCall.h"
+#include "framework/src/network/cloud/QVCloudUserDataDocument.h"
 
 namespace qv {
-
-class QVCloudUserDataDocument;
 
 /// Keeps the user-data document in step with the service's copy, on the main thread.
 ///
@@ -26,7 +25,9 @@ class QVCloudUserDataDocument;
 /// asked only when each holds progress that the other lacks (`judgePulledCopy`). Asking is the notification
 /// `kConflictNotification`; whoever shows the question posts back one of three answers, which the connector passes on:
 /// keep this device's copy (`useLocalData`: pushed), take the cloud's (`useDistantData`: adopted), or close
-/// (`finalize`: the conflict stays, and the next synchronisation asks the player again without asking the service).
+/// (`finalize`: the next synchronisation checks and pulls afresh, and asks the player again if the copies still
+/// differ). While the question stands, progress made on this device (a run that ends under it) asks it again with
+/// the new figures, at the next `synchronize` or at the answer, which then does not count.
 ///
 /// Units: dates are seconds since 1970; a document's version counts its owner's saves, and its progress stamps name
 /// the player's latest progress in it (`QVCloudUserDataDocument`).
@@ -94,12 +95,13 @@ public:
     /// Whether `call` is a step of a synchronisation.
     static bool isStep(const QVCloudCall& call);
 
-    /// Asks the service how the two copies compare. Does nothing while a synchronisation is under way, and asks the
-    /// player again while a conflict is unsettled.
+    /// Asks the service how the two copies compare. Does nothing while a synchronisation is under way, but while the
+    /// player is asked, asks again if this device's progress has changed since.
     void synchronize();
     /// Queues the local copy without asking first.
     void doPush();
-    /// Posts `kConflictNotification` with the dates of both copies as they stand.
+    /// Posts `kConflictNotification` with the dates of both copies as they stand: when each copy's latest progress
+    /// was saved.
     void askThePlayer();
     /// The player keeps this device's copy.
     void useLocalData();
@@ -147,6 +149,8 @@ private:
     void pushDataCallback(const std::optional<CopyName>& name, int pushedVersion);
     void pullDataCallback(Json::Value& results);
     void adoptPulledCopy();
+    /// Asks the player again if this device's progress is no longer the one shown; says whether it did.
+    bool askAgainIfChanged();
     /// Ends a synchronisation that cannot go on, so that the next one asks the service afresh.
     void giveUp();
     void postConflict(const char* notification);
@@ -155,6 +159,9 @@ private:
     std::string m_appId;
     bool m_isQueued = false;
     bool m_isInConflict = false;
+    /// A question stands, and this is the device's progress that it shows.
+    bool m_isAsking = false;
+    QVCloudUserDataDocument::Progress m_shownProgress;
     Json::Value m_lastPulledResults = Json::objectValue;
 };
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/src/data/Json.h"
 #include "framework/src/data/QVSecureJSONDocument.h"
 
 namespace qv {
@@ -16,6 +17,14 @@ namespace qv {
 /// owner marks the player's progress, a new stamp is drawn and added to the copy's latest ones. A copy holds all the
 /// progress of another when it lists that one's latest stamp; two copies with the same latest stamp hold the same
 /// progress, whatever upkeep they differ by.
+///
+/// Not every writer stamps: an earlier version of the game carries the stamps along untouched and changes the rest.
+/// So each save also records, beside its latest stamp, a digest of what the owner counts as progress
+/// (`progressContent`) and when that stamp was first saved. A copy whose content no longer matches the digest of its
+/// latest stamp, or that holds content and no stamps at all, was changed by such a writer: it counts as holding one
+/// more stamp, drawn from the digest of its content, so that every device that reads the same copy names the same
+/// progress. A record whose stamp is not the latest one was left by a writer that stamps but keeps no digest; its
+/// stamps are trusted as they stand.
 class QVCloudUserDataDocument : public QVSecureJSONDocument {
 public:
     /// A copy's progress stamps, oldest first: empty for a copy in which no progress was ever marked, nothing for one
@@ -27,6 +36,9 @@ public:
     static constexpr char kProgressKey[] = "progress";
     /// The stamps that a copy keeps; a copy further behind than that is taken for one that went its own way.
     static constexpr unsigned kMostProgressStamps = 128;
+    /// {"stamp", "digest", "time"}: the latest stamp when the save was written, the digest of its progress content,
+    /// and when that stamp was first saved (seconds since 1970).
+    static constexpr char kProgressRecordKey[] = "progress_digest";
     static constexpr char kVersionKey[] = "cloudVersion";
     static constexpr char kUniqueIDKey[] = "cloudUniqueID";
     static constexpr char kNIDKey[] = "NID";
@@ -67,16 +79,47 @@ public:
 
     /// The owner calls this for each change that is the player's own progress, as against the upkeep that it does by
     /// itself. A copy pulled from the cloud may overwrite upkeep, but not progress that the service has not seen.
-    /// The next save writes the stamp.
+    /// The next save writes the stamp. Costs one pass over the stamps.
     void markProgress();
+    /// Progress that is the same wherever it is made, such as a gift that each player is paid once: every device marks
+    /// it with the same `stamp`, so that a copy that was paid it elsewhere holds this one's. Below 2^53.
+    void markSharedProgress(std::int64_t stamp);
     Progress getProgress() const;
+    /// Seconds since 1970: when this copy's latest progress was first saved, or its last save when it tells no such
+    /// time.
+    std::int64_t getProgressTime() const {
+        return progressTimeOf(json::member(*getDocument(), kUserDataKey)).value_or(m_lastSaveTimestamp);
+    }
     /// The player chose this copy over `other`: it takes in the other's stamps, so that a device that holds `other`
     /// takes this copy unasked, and a new stamp for the choice.
     void supersede(const Progress& other);
-    /// The stamps of any copy of "userData", whatever its shape.
-    static Progress progressOf(const Json::Value& userData);
+    /// Replaces "userData" with a copy from elsewhere, of any shape. It keeps the copy's 128 newest valid stamps, and
+    /// turns progress that the copy holds unstamped into its stamp. The next save writes it.
+    void adopt(Json::Value userData);
+
+    /// The progress of any copy of "userData", whatever its shape: its newest valid stamps, and the stamp of what it
+    /// holds unstamped.
+    Progress progressOf(const Json::Value& userData) const;
+    /// As `getProgressTime`, for any copy: its "timestamp" when it tells no time of its progress, and nothing when it
+    /// tells no time at all.
+    std::optional<std::int64_t> progressTimeOf(const Json::Value& userData) const;
+
+    /// The stamps that the owner gives `markSharedProgress`.
+    virtual std::vector<std::int64_t> getSharedStamps() const { return {}; }
+
+protected:
+    /// What of `userData` the owner counts as the player's progress, in a form that reads the same after a trip
+    /// through any JSON writer. By default everything but the document's own members.
+    virtual Json::Value progressContent(const Json::Value& userData) const;
 
 private:
+    /// Writes `stamps`, the 128 newest of them, as the copy's progress.
+    void writeStamps(const std::vector<std::int64_t>& stamps);
+    /// Makes the stamps say all that `progressOf` reads in them.
+    void settleProgress();
+    /// The stamp that stands for `userData`'s content.
+    std::int64_t digestOf(const Json::Value& userData) const;
+
     int m_cloudVersion = 0;
     int m_cloudUniqueID = 0;
     std::string m_NID;

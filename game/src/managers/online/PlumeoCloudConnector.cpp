@@ -22,14 +22,15 @@ void postReply(const char* notification, const Json::Value& reply) {
     engine::NotificationCenter::shared().post(notification, engine::make<CloudReply>(reply));
 }
 
-/// Level, coins, diamonds and best distance, as the home screen counts them.
+/// Level, coins, diamonds, best distance and the items owned, as the home screen and the shop count them.
 std::string describeSave(const Json::Value& userData) {
     const SaveGame::Summary summary = SaveGame::summarize(userData);
     std::string text = translate("CLOUD_CONFLICT_SUMMARY");
     for (const auto& [placeholder, value] : {std::pair{"%level%", summary.level},
                                              {"%coins%", summary.coins},
                                              {"%diamonds%", summary.diamonds},
-                                             {"%distance%", summary.bestDistance}}) {
+                                             {"%distance%", summary.bestDistance},
+                                             {"%items%", summary.items}}) {
         if (const size_t at = text.find(placeholder); at != std::string::npos) {
             text.replace(at, std::string_view(placeholder).size(), std::to_string(value));
         }
