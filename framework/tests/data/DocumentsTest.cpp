@@ -164,9 +164,14 @@ TEST_F(Documents, ATakenCopyKeepsItsNewestValidStampsAndGivesUnstampedProgressOn
     Json::Value junk = Json::arrayValue;
     for (int i = 1; i <= 300; ++i) junk.append(i);
     for (int i = 0; i < 30'000; ++i) junk.append(i % 2 ? Json::Value("") : Json::Value(Json::arrayValue));
-    document.adopt(json::objectOf({{"coins", 3}, {"progress", junk}}));
+    Json::Value copy = json::objectOf({{"coins", 3}, {"progress", junk}});
+    document.adopt(copy);
     Stamps newest;
     for (int i = 300 - 127; i <= 300; ++i) newest.push_back(i);
+    // As the reader of a pull cuts them, before the copy reaches the frame.
+    QVCloudUserDataDocument::keepNewestStamps(copy);
+    EXPECT_EQ(copy["progress"].size(), 128u);
+    EXPECT_EQ(document.progressOf(copy), newest);
     EXPECT_EQ(document.getProgress(), newest);
     EXPECT_EQ(json::array(document.getUserData(), "progress").size(), 128u);
     document.markProgress();

@@ -92,7 +92,10 @@ Json::Value QVCloudSynchronization::readCopy(const compact::Value& reply) {
                          kMaxPulledCopyBytes);
         return Json::nullValue;
     }
-    return compact::toJson(*results);
+    // The stamps are cut here, off the frame: a copy may list many more than any save keeps.
+    Json::Value copy = compact::toJson(*results);
+    QVCloudUserDataDocument::keepNewestStamps(copy["data"]);
+    return copy;
 }
 
 bool QVCloudSynchronization::isStep(const QVCloudCall& call) {

@@ -33,9 +33,9 @@ std::int64_t drawStamp() {
 std::vector<std::int64_t> newestStampsOf(const Json::Value& stamps) {
     std::vector<std::int64_t> newest;
     if (!stamps.isArray()) return newest;
-    for (Json::ArrayIndex i = stamps.size(); i > 0 && newest.size() < QVCloudUserDataDocument::kMostProgressStamps;
-         --i) {
-        if (const auto stamp = json::as<std::int64_t>(stamps[i - 1])) newest.push_back(*stamp);
+    for (auto at = stamps.end();
+         at != stamps.begin() && newest.size() < QVCloudUserDataDocument::kMostProgressStamps;) {
+        if (const auto stamp = json::as<std::int64_t>(*--at)) newest.push_back(*stamp);
     }
     std::ranges::reverse(newest);
     return newest;
@@ -112,11 +112,25 @@ void QVCloudUserDataDocument::markSharedProgress(std::int64_t stamp) {
     writeStamps(stamps);
 }
 
-void QVCloudUserDataDocument::writeStamps(const std::vector<std::int64_t>& stamps) {
+namespace {
+
+Json::Value listOf(const std::vector<std::int64_t>& stamps) {
     Json::Value list = Json::arrayValue;
-    const std::size_t kept = std::min<std::size_t>(stamps.size(), kMostProgressStamps);
+    const std::size_t kept = std::min<std::size_t>(stamps.size(), QVCloudUserDataDocument::kMostProgressStamps);
     for (std::size_t i = stamps.size() - kept; i < stamps.size(); ++i) list.append(Json::Int64{stamps[i]});
-    getUserData()[kProgressKey] = std::move(list);
+    return list;
+}
+
+}  // namespace
+
+void QVCloudUserDataDocument::writeStamps(const std::vector<std::int64_t>& stamps) {
+    getUserData()[kProgressKey] = listOf(stamps);
+}
+
+void QVCloudUserDataDocument::keepNewestStamps(Json::Value& userData) {
+    if (json::member(userData, kProgressKey).isArray()) {
+        userData[kProgressKey] = listOf(newestStampsOf(userData[kProgressKey]));
+    }
 }
 
 void QVCloudUserDataDocument::settleProgress() {

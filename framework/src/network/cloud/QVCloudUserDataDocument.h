@@ -97,6 +97,8 @@ public:
     /// turns progress that the copy holds unstamped into its stamp. The next save writes it.
     void adopt(Json::Value userData);
 
+    /// Cuts the progress list of a copy of "userData", of any shape, to the stamps that `progressOf` reads in it.
+    static void keepNewestStamps(Json::Value& userData);
     /// The progress of any copy of "userData", whatever its shape: its newest valid stamps, and the stamp of what it
     /// holds unstamped.
     Progress progressOf(const Json::Value& userData) const;
