@@ -22,13 +22,13 @@ namespace qv {
 /// So each save also records, beside its latest stamp, a digest of what the owner counts as progress
 /// (`progressContent`) and when that stamp was first saved. A copy whose content no longer matches the digest of its
 /// latest stamp, or that holds content and no stamps at all, was changed by such a writer: it counts as holding one
-/// more stamp, drawn from the digest of its content, so that every device that reads the same copy names the same
+/// more stamp, made from the digest of its content, so that every device that reads the same copy names the same
 /// progress. A record whose stamp is not the latest one was left by a writer that stamps but keeps no digest; its
 /// stamps are trusted as they stand.
 class QVCloudUserDataDocument : public QVSecureJSONDocument {
 public:
     /// A copy's progress stamps, oldest first: empty for a copy in which no progress was ever marked, nothing for one
-    /// that may hold progress but was written without them.
+    /// whose progress is not known, which the rules take for progress of its own.
     using Progress = std::optional<std::vector<std::int64_t>>;
 
     static constexpr char kUserDataKey[] = "userData";
