@@ -782,8 +782,7 @@ bool hasSeenEnough(const Case& which, const Form& form, const Misbehaviour& misb
         (tally.errorPages >= std::max(1, misbehaviour.hostileReplies) && tally.unretriedErrorPages == 0);
     const bool isPushSeen = which.shape != Shape::PullDeep || misbehaviour.hostileReplies < 0 || tally.pushes > 0;
     return tally.answeredCalls > 0 && isFloodOver && areFriendsListed && areFacesHealed && areFacesAsked &&
-           arePullsSeen && areFacesStored && areErrorPagesRetried && isPushSeen &&
-           isRunSaved;
+           arePullsSeen && areFacesStored && areErrorPagesRetried && isPushSeen && isRunSaved;
 }
 
 /// The faces that the peer hands out.
