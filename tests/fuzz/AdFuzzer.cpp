@@ -2,6 +2,7 @@
 #include "engine/src/window/FrameLoop.h"
 #include "framework/src/network/adserver/QVAdServerConnector.h"
 #include "framework/src/network/client/QVHTTPClient.h"
+#include "framework/src/network/client/QVPictureCache.h"
 #include "framework/tests/support/FrameworkTest.h"
 #include "tests/fuzz/Fuzzer.h"
 
@@ -23,7 +24,8 @@ public:
         slot->setDisplayTarget(&scene());
         slot->start();
         slot->jSONDataFetched(responseOf(bytes));
-        if (QVAdServerAd* ad = slot->getCachedAd()) ad->requestFinished(responseOf("", m_picture));
+        if (QVAdServerAd* ad = slot->getCachedAd()) ad->requestFinished(responseOf(m_picture));
+        QVPictureCache::shared().finish();
         QVHTTPClient::destroyInstance();
         runFrames(2);
         engine::drawStage();
@@ -35,18 +37,16 @@ public:
     }
 
 private:
-    static engine::Ref<QVHTTPResponse> responseOf(const std::string& body,
-                                                  std::shared_ptr<const void> decoded = nullptr) {
+    static engine::Ref<QVHTTPResponse> responseOf(const std::string& body) {
         const auto response = engine::makeRef<QVHTTPResponse>(engine::make<QVHTTPRequest>());
         response->setSucceed(true);
         response->setResponseCode(200);
         response->getResponseData() = body;
-        response->setDecodedData(std::move(decoded));
         return response;
     }
 
     engine::Ref<QVAdServerConnector> m_connector = engine::makeRef<QVAdServerConnector>();
-    std::shared_ptr<const void> m_picture = std::make_shared<const engine::Picture>(8, 8);
+    const std::string m_picture = engine::Picture(8, 8).encode(engine::Picture::Encoding::Png).value();
 };
 
 }  // namespace
