@@ -65,7 +65,10 @@ protected:
             figures = {.lives = game().getLives(), .coins = game().getMoney(MONEY_CREDIT)};
             if (m_errorLines.empty()) leave(7, "the disk refused nothing");
             setTrouble(trouble, false);
-            std::exit(0);
+            // The game quits as the host has it quit, and goes: the exit handlers of the services that earlier cases
+            // of this process started would wait for threads that this child does not have.
+            engine::FileWriter::shared().finish();
+            std::_Exit(0);
         }
         int status = 0;
         if (player < 0 || waitpid(player, &status, 0) != player) leave(8, "no game");
