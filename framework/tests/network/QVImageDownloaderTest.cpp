@@ -50,7 +50,7 @@ protected:
     /// A sound small picture, which the decoder would take, followed by bytes up to one beyond the bound.
     static std::string paddedPng() {
         std::string bytes = pngOf(kWidth, 4);
-        bytes.resize(QVImageDownloader::kMaxBytes + 1);
+        bytes.resize(QVPictureCache::kMaxFaceBytes + 1);
         return bytes;
     }
 
@@ -117,7 +117,7 @@ TEST_F(ImageDownloader, StoresNothingOfAFailureAndStillReports) {
 }
 
 TEST_F(ImageDownloader, AFaceBeyondItsBoundsIsNoPictureAndStoresNothing) {
-    constexpr int kSide = QVImageDownloader::kMaxSide;
+    constexpr int kSide = QVPictureCache::kMaxFaceSide;
     m_bodies = {{"/largest", pngOf(kSide, kSide)},
                 {"/wide", pngOf(kSide + 1, 1)},
                 {"/tall", jpegOf(1, kSide + 1)},
@@ -141,15 +141,15 @@ TEST_F(ImageDownloader, AStoredFileThatHoldsNoSoundFaceIsRemoved) {
     } files[] = {{"sound.png", pngOf(kWidth, 4), kWidth},
                  {"empty.jpg", "", 0},
                  {"damaged.jpg", jpegOf(kWidth, 4).substr(0, 40), 0},
-                 {"wide.jpg", jpegOf(QVImageDownloader::kMaxSide + 1, 1), 0},
+                 {"wide.jpg", jpegOf(QVPictureCache::kMaxFaceSide + 1, 1), 0},
                  {"padded.png", paddedPng(), 0}};
     for (const auto& [name, bytes, width] : files) {
         const std::filesystem::path path = m_writable / name;
         ASSERT_TRUE(engine::writeFileAtomically(path, bytes));
-        EXPECT_EQ(QVImageDownloader::readStored(path).value_or(engine::Picture()).getWidth(), width) << name;
+        EXPECT_EQ(QVPictureCache::readFace(path).value_or(engine::Picture()).getWidth(), width) << name;
         EXPECT_EQ(exists(path), width != 0) << name;
     }
-    EXPECT_FALSE(QVImageDownloader::readStored(m_writable / "missing.jpg"));
+    EXPECT_FALSE(QVPictureCache::readFace(m_writable / "missing.jpg"));
 }
 
 TEST_F(ImageDownloader, RefusesANameThatLeavesTheFolder) {

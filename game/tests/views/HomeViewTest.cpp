@@ -146,7 +146,7 @@ TEST_F(HomeViewTest, PicturesComeFromTheCacheOrTheNetworkAndNeverFromOutsideTheF
 TEST_F(HomeViewTest, ACachedPictureThatIsNoSoundFaceIsFetchedAgain) {
     writeFile("fb-empty.jpg", "");
     writeFile("fb-damaged.jpg", jpegOf(30).substr(0, 100));
-    writeFile("fb-huge.jpg", jpegOf(qv::QVImageDownloader::kMaxSide + 1));
+    writeFile("fb-huge.jpg", jpegOf(qv::QVPictureCache::kMaxFaceSide + 1));
     logIn();
     receiveFriends({{"empty", "A", 3}, {"damaged", "B", 2}, {"huge", "C", 1}});
     finishDownloads();
@@ -154,7 +154,7 @@ TEST_F(HomeViewTest, ACachedPictureThatIsNoSoundFaceIsFetchedAgain) {
     for (unsigned index = 0; index < 3; ++index) EXPECT_EQ(pictureSideIn(row(index)), kServedSide) << index;
     EXPECT_EQ(m_pictures.getRequests().size(), 3u);
     for (const char* name : {"fb-empty.jpg", "fb-damaged.jpg", "fb-huge.jpg"}) {
-        const auto stored = qv::QVImageDownloader::readStored(m_folder / name);
+        const auto stored = qv::QVPictureCache::readFace(m_folder / name);
         EXPECT_EQ(stored.value_or(engine::Picture()).getWidth(), kServedSide) << name;
     }
 }

@@ -26,28 +26,6 @@ Line& line() {
 
 }  // namespace
 
-bool isSafeFileName(std::string_view name) {
-    using namespace std::string_view_literals;
-    return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\\0"sv) == std::string_view::npos;
-}
-
-std::optional<engine::Picture> QVImageDownloader::decode(std::string_view bytes, const std::stop_token& stop) {
-    if (bytes.size() > kMaxBytes) return std::nullopt;
-    return engine::Picture::decode(bytes, kMaxSide, stop);
-}
-
-std::optional<engine::Picture> QVImageDownloader::readStored(const std::filesystem::path& path,
-                                                             const std::stop_token& stop) {
-    std::error_code error;
-    if (!std::filesystem::exists(std::filesystem::symlink_status(path, error))) return std::nullopt;
-    // The size first, so that a huge file is never read.
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
-    const auto bytes = !error && size <= kMaxBytes ? engine::readFile(path) : std::nullopt;
-    auto picture = bytes ? decode(*bytes, stop) : std::nullopt;
-    if (!picture && !stop.stop_requested()) std::filesystem::remove(path, error);
-    return picture;
-}
-
 QVImageDownloader::QVImageDownloader(QVImageDownloaderDelegate* delegate, std::string url, std::string fileName,
                                      QVPictureCache::Need need)
     : m_delegate(delegate), m_fileName(std::move(fileName)), m_url(std::move(url)), m_need(need) {
@@ -100,7 +78,7 @@ void QVImageDownloader::send() {
     request->setResponseCallback(this, [this](QVHTTPResponse* response) { imageDownloaded(response); });
     request->setUrl(m_url);
     request->setHeaders({"User-Agent: " + QVDevice::getUserAgent()});
-    request->setMaxResponseSize(kMaxBytes);
+    request->setMaxResponseSize(QVPictureCache::kMaxFaceBytes);
     request->setSideTransfer(true);
     QVHTTPClient::getInstance()->send(request);
 }

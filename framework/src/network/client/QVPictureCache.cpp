@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/src/files/Files.h"
-#include "framework/src/network/client/QVImageDownloader.h"
 
 namespace qv {
 
@@ -23,6 +22,28 @@ void store(engine::Picture picture, const std::filesystem::path& path) {
 }
 
 }  // namespace
+
+bool isSafeFileName(std::string_view name) {
+    using namespace std::string_view_literals;
+    return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\\0"sv) == std::string_view::npos;
+}
+
+std::optional<engine::Picture> QVPictureCache::decodeFace(std::string_view bytes, const std::stop_token& stop) {
+    if (bytes.size() > kMaxFaceBytes) return std::nullopt;
+    return engine::Picture::decode(bytes, kMaxFaceSide, stop);
+}
+
+std::optional<engine::Picture> QVPictureCache::readFace(const std::filesystem::path& path,
+                                                        const std::stop_token& stop) {
+    std::error_code error;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(path, error))) return std::nullopt;
+    // The size first, so that a huge file is never read.
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    const auto bytes = !error && size <= kMaxFaceBytes ? engine::readFile(path) : std::nullopt;
+    auto picture = bytes ? decodeFace(*bytes, stop) : std::nullopt;
+    if (!picture && !stop.stop_requested()) std::filesystem::remove(path, error);
+    return picture;
+}
 
 QVPictureCache::Hold::Hold(std::weak_ptr<Holders> holders, std::string fileName)
     : m_holders(std::move(holders)), m_fileName(std::move(fileName)) {
@@ -90,7 +111,7 @@ void QVPictureCache::read(const std::string& fileName, Done done, Need need) {
             }
             index.open(folder);
             const std::filesystem::path path = folder / fileName;
-            auto picture = QVImageDownloader::readStored(path, stop);
+            auto picture = readFace(path, stop);
             if (!picture) {
                 index.forget(fileName);
                 return engine::Picture();
@@ -107,7 +128,7 @@ void QVPictureCache::take(std::string bytes, const std::string& fileName, bool i
         [folder, fileName, isToStore, need, bytes = std::move(bytes), holders = m_holders, maxPictures = m_maxPictures,
          maxBytes = m_maxBytes](Index& index, const std::stop_token& stop) {
             if (need == Need::WhileHeld && !holders->holds(fileName)) return engine::Picture();
-            auto picture = QVImageDownloader::decode(bytes, stop);
+            auto picture = decodeFace(bytes, stop);
             if (!picture) return engine::Picture();
             if (isToStore && isSafeFileName(fileName)) {
                 const std::filesystem::path path = folder / fileName;

@@ -7,7 +7,9 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <stop_token>
 #include <string>
+#include <string_view>
 
 #include "engine/src/core/Scheduler.h"
 #include "engine/src/core/Worker.h"
@@ -15,13 +17,24 @@
 
 namespace qv {
 
+/// Whether `name`, joined to a folder, names a file directly in that folder. Ask it of any name that holds text from
+/// the network, before reading as well as before writing.
+bool isSafeFileName(std::string_view name);
+
 /// The friends' faces that downloads leave in the writable folder, as files named `kFilePrefix`, an id and ".jpg".
 /// Every read, decode and write of one happens on a worker of the cache's own, as does the decoding of any other
 /// downloaded picture, and its answer reaches the main thread on a later frame, which then only uploads the pixels. The
 /// cache keeps at most `kMaxPictures` faces and `kMaxBytes`: past either, the faces used longest ago go first, except
-/// those that a shown row holds.
+/// those that a shown row holds. Whether a face comes from the network or from a file that a download left, bytes
+/// beyond `kMaxFaceBytes`, a side beyond `kMaxFaceSide` or more scans than `engine::Picture::kMaxScans` make it no
+/// picture, so that no face can fill the memory or hold the worker.
 class QVPictureCache {
 public:
+    /// Bytes. Far more than any face, and no more than a picture within `kMaxFaceSide` can need.
+    static constexpr std::size_t kMaxFaceBytes = 2 * 1024 * 1024;
+    /// Pixels. Faces come 50 pixels wide and are shown at most 200 design pixels wide; this one decodes in a
+    /// millisecond or two.
+    static constexpr int kMaxFaceSide = 512;
     static constexpr const char* kFilePrefix = "fb-";
     /// Far more friends than a player ranks with.
     static constexpr std::size_t kMaxPictures = 2000;
@@ -59,6 +72,13 @@ public:
         std::weak_ptr<Holders> m_holders;
         std::string m_fileName;
     };
+
+    /// The face in `bytes`, or nothing when they are damaged or beyond the bounds above, or when `stop` is requested
+    /// meanwhile. These two may run on any thread.
+    static std::optional<engine::Picture> decodeFace(std::string_view bytes, const std::stop_token& stop = {});
+    /// The face that a download stored at `path`, or nothing. A file there that holds none is removed, so that the
+    /// next download can store a sound one in its place; one whose decoding was stopped is left.
+    static std::optional<engine::Picture> readFace(const std::filesystem::path& path, const std::stop_token& stop = {});
 
     static QVPictureCache& shared();
     /// Drops the work under way and the answers that wait.
