@@ -17,6 +17,7 @@
 #include "game/src/data/items/ItemShop.h"
 #include "game/src/data/missions/Mission.h"
 #include "game/src/data/social/PlumeoUserData.h"
+#include "game/src/gameplay/Run.h"
 #include "game/src/managers/online/PlumeoCloudConnector.h"
 #include "game/tests/support/GameTest.h"
 #include "tools/service/src/Account.h"
@@ -54,8 +55,8 @@ protected:
 
 TEST_F(CloudProgressTest, TheEndOfARunReachesTheCloud) {
     EXPECT_EQ(account().getData()["game_data"]["lives"], 30);
-    game().newGame();
-    game().endGame();
+    game().getRun().newGame();
+    game().getRun().endGame();
     waitForTheService();
     EXPECT_EQ(account().getData()["game_data"]["lives"], 29);
     EXPECT_EQ(account().getData()["account_data"]["plumeoCredit"], game().getMoneyEarned());
@@ -86,8 +87,8 @@ TEST_F(CloudProgressTest, ThePlayerAskedToChooseSeesWhatEachCopyHolds) {
                                 "item_data": {"bike_helmet": 0, "earth": 1, "mars": -1}, "progress": [777]})"),
                      1);
     ASSERT_TRUE(otherDevice.store());
-    game().newGame();
-    game().endGame();
+    game().getRun().newGame();
+    game().getRun().endGame();
     waitForTheService();
 
     ASSERT_TRUE(popup());
@@ -215,8 +216,8 @@ protected:
 TEST_F(ADeviceThatIsPlayedOn, PutsARunThatEndedWhileThePullWasRetriedToThePlayer) {
     setConnected(true);
     ASSERT_TRUE(runUntil([this] { return qv::finishTransfers(), !received("pullData").empty(); }));
-    game().newGame();
-    game().endGame();
+    game().getRun().newGame();
+    game().getRun().endGame();
     const int lives = game().getLives();
     waitForTheService();
 

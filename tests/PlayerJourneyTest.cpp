@@ -14,6 +14,7 @@
 #include "framework/tests/support/LoopbackServer.h"
 #include "game/src/data/items/ItemShop.h"
 #include "game/src/data/missions/Mission.h"
+#include "game/src/gameplay/Run.h"
 #include "game/src/managers/GameManager.h"
 #include "game/src/managers/online/PlumeoCloudConnector.h"
 #include "game/src/screens/ScreenId.h"
@@ -47,8 +48,8 @@ std::string describeProgress() {
     std::ostringstream text;
     text << "coins " << state().coins << "\ndiamonds " << state().diamonds << "\nlives " << state().lives << "\nlevel "
          << state().level << "\nstars " << game().getExperienceEarned() << "\nbest " << state().best << "\nworld "
-         << game().getWorldEquiped() << "\nworn " << game().getNumberPlumeoItemEquiped() << "\nmissions done "
-         << game().getNbMissionDone() << '\n';
+         << game().getRun().getWorldEquiped() << "\nworn " << game().getRun().getNumberPlumeoItemEquiped()
+         << "\nmissions done " << game().getNbMissionDone() << '\n';
     for (const auto& mission : game().getCurrentMissions()) text << "mission " << mission->getDescriptionHUD() << '\n';
     for (const auto& [id, item] : game().getItems()) text << item->getName() << ' ' << item->getState() << '\n';
     return text.str();
@@ -109,7 +110,7 @@ public:
         go("back", ScreenId::Shop);
         openInShop(mars);
         press("tryBuyOrEquip");
-        EXPECT_EQ(game().getWorldEquiped(), "mars");
+        EXPECT_EQ(game().getRun().getWorldEquiped(), "mars");
         EXPECT_EQ(state().diamonds, diamonds + 2 * 20 - mars.getPrice(MONEY_DIAMOND));
         go("back", ScreenId::Shop);
         go("back", ScreenId::HomeScore);

@@ -14,6 +14,7 @@
 #include "engine/src/files/FileWriter.h"
 #include "game/src/data/SaveGame.h"
 #include "game/src/gameplay/Player.h"
+#include "game/src/gameplay/Run.h"
 #include "game/src/managers/GameManager.h"
 #include "game/tests/support/GameState.h"
 #include "tools/balance/src/Career.h"
@@ -100,7 +101,7 @@ protected:
                  {state.screen, state.coins, state.diamonds, state.lives, state.level, state.score, state.best}) {
                 frames.add(figure);
             }
-            if (const plumeo::Player* bird = plumeo::GameManager::getInstance()->getPlayer()) {
+            if (const plumeo::Player* bird = plumeo::GameManager::getInstance()->getRun().getPlayer()) {
                 frames.add(bird->getState());
                 frames.add(hundredths(bird->getPositionX()));
                 frames.add(hundredths(bird->getPositionY()));

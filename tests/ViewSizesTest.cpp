@@ -11,6 +11,7 @@
 #include "framework/src/platform/Settings.h"
 #include "framework/tests/support/LoopbackServer.h"
 #include "game/src/components/world/GamesVara.h"
+#include "game/src/gameplay/Run.h"
 #include "game/src/managers/GameManager.h"
 #include "game/src/screens/ScreenId.h"
 #include "game/src/screens/ScreenManager.h"
@@ -133,7 +134,7 @@ TEST_P(ViewSizesTest, EveryScreenIsTranslatedAndKeepsItsButtonsAndTextsInView) {
     m_driver.press("clickMissions");
     inspect("drawer");
     m_driver.drag(engine::viewSize().at(0.4f, 0.3f), engine::viewSize().at(0.8f, 0.7f), 0.1);
-    ASSERT_TRUE(m_driver.runUntil([&] { return game.isLaunched(); }));
+    ASSERT_TRUE(m_driver.runUntil([&] { return game.getRun().isLaunched(); }));
     inspect("flight");
 }
 

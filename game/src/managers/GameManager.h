@@ -49,7 +49,7 @@ class Vara;
 /// A change is saved as it happens. Screens, components and views reach it as the singleton, and the run through it;
 /// the run's objects talk to the run, and reach the game, like the missions and the save, only through the small
 /// interfaces below, which it hands them when it makes them. GameManagerRun.cpp holds what the run tells the game and
-/// the run's operations that the game still answers by asking the run; what a finished run means for the rest of the
+/// the facade's names for the run's operations, which forward to it; what a finished run means for the rest of the
 /// game, its pay, its result screens and the services told of it (`settleRun`, `closeRun`), is in GameManager.cpp.
 class GameManager : public Singleton<GameManager>,
                     public ItemHolder,
@@ -80,8 +80,10 @@ public:
 
     // The run.
 
-    /// The run under way, or the next one; its bird exists from the first load.
+    /// The run under way, or the next one; its bird exists from the first load. The game's code reaches the run here
+    /// only; the facade's names for the run's operations, below, forward to it.
     Run& getRun() { return *m_run; }
+    const Run& getRun() const { return *m_run; }
     /// Puts the bird on the launcher.
     void newGame();
     /// Velocities in points a second. Refused without a life, and while the ghost item is in force.

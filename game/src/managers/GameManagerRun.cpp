@@ -38,11 +38,11 @@ void GameManager::runChanged() {
 }
 
 void GameManager::updateMissionsLaunch() {
-    const World world = worldNamed(getWorldEquiped());
+    const World world = worldNamed(m_run->getWorldEquiped());
     if (world == World::Mars) updateMission(MissionType::GAMES_WORLD2);
     if (world == World::Year1900) updateMission(MissionType::GAMES_WORLD3);
 
-    Vara& vara = *getVaraEquiped();
+    Vara& vara = *m_run->getVaraEquiped();
     if (vara.isSuperShoot()) {
         updateMission(MissionType::USESUPERSHOOT);
         ItemShop* item = getItem(vara.getId());
@@ -50,8 +50,8 @@ void GameManager::updateMissionsLaunch() {
         unequipItem(item);
     }
 
-    for (int i = 0; i < getNumberPlumeoItemEquiped(); ++i) {
-        const ItemPlumeo* worn = getPlumeoItemEquiped(i);
+    for (int i = 0; i < m_run->getNumberPlumeoItemEquiped(); ++i) {
+        const ItemPlumeo* worn = m_run->getPlumeoItemEquiped(i);
         if (worn->getType() == ItemShop::TYPE_DOS) updateMission(MissionType::USEITEM_BACK);
         const ItemShop* item = getItem(worn->getId());
         if (item && item->isItemPlus()) updateMission(MissionType::USEITEM_SPECIALS);
@@ -62,14 +62,14 @@ void GameManager::updateMissionsLaunch() {
 void GameManager::update(float dt) {
     m_run->update(dt);
     // Between flights the figures are those of the last one, which must not count towards a new mission.
-    if (isLaunched()) {
+    if (m_run->isLaunched()) {
         updateMissionGame();
     } else {
         checkMissions();
     }
 }
 
-// The run's own operations, which its objects reach directly.
+// The run's operations as the facade names them. The game's own code asks the run through `getRun`.
 
 void GameManager::newGame() {
     m_run->newGame();

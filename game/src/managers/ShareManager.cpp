@@ -6,6 +6,7 @@
 #include "framework/src/network/facebook/QVFacebookConnector.h"
 #include "framework/src/platform/Settings.h"
 #include "framework/src/utils/Strings.h"
+#include "game/src/gameplay/Run.h"
 #include "game/src/managers/GameManager.h"
 #include "game/src/managers/online/GoogleAnalytics.h"
 #include "game/src/screens/ScreenId.h"
@@ -49,7 +50,7 @@ std::vector<std::pair<const char*, std::string>> getReplacements(const Post& pos
     const std::string title = translate("TITLE");
     switch (post.screenId) {
         case ScreenId::BeatFriend:
-            return {{"%1$d", to_string(game->getScore())}, {"%2$@", title}};
+            return {{"%1$d", to_string(game->getRun().getFigures().score)}, {"%2$@", title}};
         case ScreenId::NewRecord:
             return {{"%1$@", name}, {"%2$d", to_string(game->getBestScore())}};
         case ScreenId::NextLevel:

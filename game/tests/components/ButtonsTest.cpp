@@ -1,6 +1,7 @@
 #include "framework/src/platform/Settings.h"
 #include "game/src/components/buttons/NavigationButtons.h"
 #include "game/src/components/buttons/ServiceButtons.h"
+#include "game/src/gameplay/Run.h"
 #include "game/tests/components/ComponentTest.h"
 
 namespace plumeo {
@@ -164,7 +165,7 @@ TEST_F(ButtonsTest, TheyHideInFlightAndReturnWithThePresentBalances) {
     launch();
     EXPECT_THAT(buttons(), Each(IsNull()));
     game().earnMoney(777, MONEY_DIAMOND);
-    ASSERT_TRUE(runUntil([] { return game().isGameOver(); }, 20000));
+    ASSERT_TRUE(runUntil([] { return game().getRun().isGameOver(); }, 20000));
 
     show<ScreenHomeScore>();
     show<ScreenGame>();

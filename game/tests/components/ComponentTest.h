@@ -4,6 +4,7 @@
 
 #include "engine/src/scene/Layer.h"
 #include "engine/src/widgets/Inspection.h"
+#include "game/src/gameplay/Run.h"
 #include "game/src/screens/LayerRepository.h"
 #include "game/src/screens/Screens.h"
 #include "game/tests/support/GameTest.h"
@@ -32,7 +33,7 @@ protected:
     }
     void launch() {
         drag({250, 150}, {600, 450}, 0.1f);
-        ASSERT_TRUE(game().isLaunched());
+        ASSERT_TRUE(game().getRun().isLaunched());
     }
     static void spendLivesDownTo(int lives) {
         while (game().getLives() > lives) game().decreaseNumberOfLives();

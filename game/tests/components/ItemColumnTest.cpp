@@ -2,6 +2,7 @@
 #include "game/src/components/items/ButtonItemJauge.h"
 #include "game/src/components/items/ButtonsItems.h"
 #include "game/src/data/items/ItemShop.h"
+#include "game/src/gameplay/Run.h"
 #include "game/src/strategies/ItemPlumeo.h"
 #include "game/tests/components/ComponentTest.h"
 
@@ -41,15 +42,15 @@ TEST_F(ItemColumnTest, OnlyItemsWorkedByHandGetAButtonEachOnItsOwnRow) {
     EXPECT_NEAR(gauges()[1]->getPositionY(), 0.27f * 640, 0.01);
 
     pressItem(kExtinguisher);
-    EXPECT_TRUE(game().getCondition("3"));
-    EXPECT_FALSE(game().getCondition("0"));
-    EXPECT_FALSE(game().isLaunched());
+    EXPECT_TRUE(game().getRun().getCondition("3"));
+    EXPECT_FALSE(game().getRun().getCondition("0"));
+    EXPECT_FALSE(game().getRun().isLaunched());
 
     EXPECT_EQ(screenAfter("sendToShop"), ScreenId::Shop);
     game().unequipItem(kJetpack);
     EXPECT_EQ(screenAfter("back"), ScreenId::Game);
     EXPECT_EQ(gauges().size(), 1u);
-    EXPECT_FALSE(game().getCondition("3"));
+    EXPECT_FALSE(game().getRun().getCondition("3"));
 }
 
 TEST_F(ItemColumnTest, AButtonFiresItsItemWhileItsGaugeDrainsAndASecondPressStopsIt) {
@@ -58,7 +59,7 @@ TEST_F(ItemColumnTest, AButtonFiresItsItemWhileItsGaugeDrainsAndASecondPressStop
     runSeconds(0.5f);
     pressItem(kExtinguisher);
     runFrames(2);
-    const float left = game().getPlumeoItemEquiped(2)->getSD()->getPourcentage();
+    const float left = game().getRun().getPlumeoItemEquiped(2)->getSD()->getPourcentage();
     EXPECT_LT(left, 0.95f);
 
     runSeconds(0.3f);

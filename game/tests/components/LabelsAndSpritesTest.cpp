@@ -9,6 +9,7 @@
 #include "game/src/components/world/BackgroundGroundAndSky.h"
 #include "game/src/components/world/GamesVara.h"
 #include "game/src/data/money/GainParserCredits.h"
+#include "game/src/gameplay/Run.h"
 #include "game/tests/components/ComponentTest.h"
 
 namespace plumeo {
@@ -27,7 +28,8 @@ TEST_F(LabelsTest, TheCountersFollowTheFlightAndTheHomeScreenShowsItsResult) {
     EXPECT_TRUE(showsText("km/h"));
 
     // The screen is updated ahead of the run, so a frame shows the figures that the one before left.
-    const int figures[] = {game().getScore(), game().getHeight(), game().getSpeed()};
+    const int figures[] = {game().getRun().getFigures().score, game().getRun().getFigures().height,
+                           game().getRun().getFigures().speed};
     runFrames();
     const auto counters = findIn<engine::BitmapLabel, LabelScoreInGame>();
     ASSERT_EQ(counters.size(), 3u);
@@ -37,9 +39,10 @@ TEST_F(LabelsTest, TheCountersFollowTheFlightAndTheHomeScreenShowsItsResult) {
     }
 
     ASSERT_TRUE(runUntilScreen(ScreenId::NewRecord, 20000));
-    const std::string distance = std::to_string(game().getScore());
+    const std::string distance = std::to_string(game().getRun().getFigures().score);
     EXPECT_TRUE(showsText(distance + " m"));
-    const int pay = GainParserCredits::getInstance()->getCredits(static_cast<float>(game().getScore()));
+    const int pay =
+        GainParserCredits::getInstance()->getCredits(static_cast<float>(game().getRun().getFigures().score));
     ASSERT_GT(pay, 0);
     ASSERT_EQ(game().getMoneyEarned(), pay);
     show<ScreenHomeScore>();

@@ -12,6 +12,7 @@
 #include "game/src/data/items/ItemShop.h"
 #include "game/src/data/missions/Mission.h"
 #include "game/src/data/money/GainParserCredits.h"
+#include "game/src/gameplay/Run.h"
 #include "game/src/utils/ResourcesFinder.h"
 #include "game/src/utils/Scaler.h"
 #include "game/tests/support/GameTest.h"
@@ -108,9 +109,9 @@ TEST_F(StartUpTest, ProgressSurvivesAProcessThatDiesWithoutWarning) {
         game().earnMoney(1000, MONEY_CREDIT);
         game().buyItem(game().getItem(6));
         game().earnExperience(game().getExperienceNeeded());
-        game().newGame();
+        game().getRun().newGame();
         game().getCurrentMissions().at(0)->setProgress(1);
-        game().endGame();
+        game().getRun().endGame();
         // Once the writes that the game asked for have ended, nothing is left for a clean exit.
         engine::FileWriter::shared().finish();
         std::_Exit(0);

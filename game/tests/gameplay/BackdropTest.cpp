@@ -4,6 +4,7 @@
 #include "engine/src/scene/ColorLayer.h"
 #include "engine/src/scene/Stage.h"
 #include "game/src/factories/BackgroundFactory.h"
+#include "game/src/gameplay/Run.h"
 #include "game/src/gameplay/backdrop/Decor.h"
 #include "game/src/gameplay/backdrop/ScenerySpawn.h"
 #include "game/src/screens/Screens.h"
@@ -82,7 +83,7 @@ TEST_F(BackdropTest, AFlightThatStartsOverFindsTheDecorsBackByTheLauncher) {
     screens().switchScreen<PopupNoInternet>(true);
     screens().back();
     ASSERT_TRUE(runUntilScreen(ScreenId::Game));
-    ASSERT_FALSE(game().isLaunched());
+    ASSERT_FALSE(game().getRun().isLaunched());
     EXPECT_EQ(decorBounds(), byTheLauncher);
 }
 
@@ -111,8 +112,8 @@ TEST_F(BackdropTest, EachWorldFillsItsSkyWithItsOwnSceneriesAtAnyHeight) {
             bird().setPositionY(200000);
             bird().setVelocity({3000, 0});
             runFrames();
-            ASSERT_LT(game().getSceneries().size(), 160);
-            for (const Scenery* scenery : game().getSceneries()) {
+            ASSERT_LT(game().getRun().getSceneries().getSceneries().size(), 160);
+            for (const Scenery* scenery : game().getRun().getSceneries().getSceneries()) {
                 ASSERT_TRUE(scenery->getFrame());
                 types.insert(scenery->getType());
                 highest = std::max(highest, scenery->getPositionY());

@@ -2,6 +2,7 @@
 #include "game/src/components/world/DictionaryVaras.h"
 #include "game/src/data/items/Consumable.h"
 #include "game/src/gameplay/GameSettings.h"
+#include "game/src/gameplay/Run.h"
 #include "game/src/gameplay/launch/Vara.h"
 #include "game/src/strategies/ItemPlumeo.h"
 #include "game/src/utils/Translation.h"
@@ -36,7 +37,7 @@ protected:
 TEST_F(LaunchTest, TheShotFollowsTheDragAndItsDurationAlsoAfterDaysOfUptime) {
     m_clock.advance(1e7);
     flick();
-    ASSERT_TRUE(game().isLaunched());
+    ASSERT_TRUE(game().getRun().isLaunched());
     EXPECT_NEAR(shotStrength(), kFlickStrength, 1e-4);
     EXPECT_NEAR(bird().getVelocityY() / bird().getVelocityX(), 320.0 / 480, 1e-4);
 
@@ -69,33 +70,33 @@ TEST_F(LaunchTest, ABadDragIsDroppedAndAnotherMayFollow) {
         touch(TouchPhase::Began, bad.from);
         m_clock.advance(bad.seconds);
         touch(TouchPhase::Ended, bad.to);
-        EXPECT_FALSE(game().isLaunched()) << bad.name;
+        EXPECT_FALSE(game().getRun().isLaunched()) << bad.name;
     }
     flick();
-    EXPECT_TRUE(game().isLaunched());
+    EXPECT_TRUE(game().getRun().isLaunched());
 }
 
 TEST_F(LaunchTest, ThereIsNoShotWithoutALife) {
     while (game().hasLife()) game().decreaseNumberOfLives();
     flick();
-    EXPECT_FALSE(game().isLaunched());
+    EXPECT_FALSE(game().getRun().isLaunched());
     EXPECT_EQ(bird().getState(), PLAYER_IDLE);
 }
 
 TEST_F(LaunchTest, TheSuperShotIsStrongerAndServesOnce) {
     equip("vara_chef");
-    const ItemShop* chef = game().getItem(game().getVaraEquiped()->getId());
+    const ItemShop* chef = game().getItem(game().getRun().getVaraEquiped()->getId());
     equip("super_vara");
     EXPECT_EQ(chef->getState(), ITEM_BOUGHT);
     openGame();
     EXPECT_EQ(countPictures("varas_2/super_vara"), 1);
 
-    const Vara superVara = *game().getVaraEquiped();
+    const Vara superVara = *game().getRun().getVaraEquiped();
     ASSERT_GT(superVara.getMultiplicateur(), 1);
     flick();
     EXPECT_NEAR(shotStrength(), kFlickStrength * superVara.getMultiplicateur(), 1e-4);
     EXPECT_EQ(countPlays(superVara.getSound()), 1);
-    EXPECT_EQ(game().getVaraEquiped()->getId(), Vara::kDefaultId);
+    EXPECT_EQ(game().getRun().getVaraEquiped()->getId(), Vara::kDefaultId);
     EXPECT_EQ(game().getItem(superVara.getId())->getState(), ITEM_LOCKED);
 }
 
@@ -132,9 +133,9 @@ TEST_F(LaunchTest, TheElasticTwangsOnlyWhileItIsWorn) {
 TEST_F(LaunchTest, TheGhostGoesWithItsItem) {
     auto* ghost = engine::make<ItemPlumeo>(0, 53, &bird());
     bird().addItem(ghost);
-    EXPECT_FALSE(game().launch(100, 100));
+    EXPECT_FALSE(game().getRun().launch(100, 100));
     bird().removeItem(ghost);
-    EXPECT_TRUE(game().launch(100, 100));
+    EXPECT_TRUE(game().getRun().launch(100, 100));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "game/src/data/items/ItemShop.h"
 #include "game/src/factories/SpecificColliderFactory.h"
+#include "game/src/gameplay/Run.h"
 #include "game/src/gameplay/obstacles/Colliders.h"
 #include "game/src/gameplay/obstacles/CollisionTool.h"
 #include "game/tests/support/FlightTest.h"
@@ -58,11 +59,12 @@ TEST_F(ObstaclesTest, TheRoadReusesItsObstaclesAndNeverHasTwoOfADeadlyKind) {
         bird().setVelocity({3000, 0});
         runFrames();
         std::map<ColliderType, int> counts;
-        for (const Collider* collider : game().getColliders()) {
+        for (const Collider* collider : game().getRun().getColliders().getColliders()) {
             objects.insert(collider);
             pictures.insert(collider->getPictureName());
             ASSERT_TRUE(++counts[collider->getType()] == 1 || collider->getType() == COLLIDER_CONE);
-            const float lift = collider->getPositionY() - (game().getGroundPosition() + collider->getHeight()) / 2;
+            const float lift =
+                collider->getPositionY() - (game().getRun().getGroundPosition() + collider->getHeight()) / 2;
             ASSERT_EQ(lift >= 49.9f && lift < 1000, collider->getType() == COLLIDER_SPECIFIC_FLY);
         }
     }
@@ -99,10 +101,11 @@ TEST_F(ObstaclesTest, AnItemThatNamesNoObstacleOfItsTypeLeavesItsSlotsEmpty) {
     for (const char* name : {"nothing", "vent"}) {
         misnamed->setName(name);
         openGame();
-        game().addItem(misnamed);
+        game().getRun().addItem(misnamed);
         shoot();
         for (int i = 0; i < 5; ++i) flyUntil(COLLIDER_SEWER)->destroy();
-        for (const Collider* collider : game().getColliders()) EXPECT_LT(collider->getType(), COLLIDER_SPECIFIC);
+        for (const Collider* collider : game().getRun().getColliders().getColliders())
+            EXPECT_LT(collider->getType(), COLLIDER_SPECIFIC);
     }
 }
 

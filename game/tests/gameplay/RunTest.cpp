@@ -2,6 +2,7 @@
 #include "engine/src/scene/Stage.h"
 #include "game/src/data/missions/Mission.h"
 #include "game/src/data/money/GainParserCredits.h"
+#include "game/src/gameplay/Run.h"
 #include "game/src/screens/Screens.h"
 #include "game/src/strategies/ItemPlumeo.h"
 #include "game/tests/support/FlightTest.h"
@@ -25,7 +26,7 @@ protected:
 TEST_F(DistanceMissionTest, AFlightDoesNotCountTowardsAMissionThatArrivesAfterIt) {
     takeOff();
     ASSERT_TRUE(runUntilOver());
-    ASSERT_GT(game().getScore(), 20);
+    ASSERT_GT(game().getRun().getFigures().score, 20);
     game().finishValidMissions();
     runFrames(2);
 
@@ -39,10 +40,10 @@ TEST_F(RunTest, TheEndPaysCoinsTakesALifeAndSaves) {
     const int lives = game().getLives();
     takeOff();
     ASSERT_TRUE(runUntilOver());
-    const int score = game().getScore();
+    const int score = game().getRun().getFigures().score;
     const int coins = GainParserCredits::getInstance()->getCredits(score);
     ASSERT_GT(coins, 0);
-    game().endGame();
+    game().getRun().endGame();
     EXPECT_TRUE(runUntilScreen(ScreenId::NewRecord));
 
     game().loadWithSaveGame();
@@ -53,12 +54,12 @@ TEST_F(RunTest, TheEndPaysCoinsTakesALifeAndSaves) {
 
 TEST_F(RunTest, TheFiguresFollowTheBird) {
     takeOff();
-    bird().setPosition({480 + 10000, game().getGroundPosition() + 1000});
+    bird().setPosition({480 + 10000, game().getRun().getGroundPosition() + 1000});
     bird().setVelocity({3000.9f, -1000.9f});
     game().update(0);
-    EXPECT_EQ(game().getScore(), 108);
-    EXPECT_EQ(game().getHeight(), 4);
-    EXPECT_EQ(game().getSpeed(), 97);
+    EXPECT_EQ(game().getRun().getFigures().score, 108);
+    EXPECT_EQ(game().getRun().getFigures().height, 4);
+    EXPECT_EQ(game().getRun().getFigures().speed, 97);
 }
 
 TEST_F(RunTest, APullInFlightTakesEffectWhenTheFlightIsOver) {
@@ -69,21 +70,21 @@ TEST_F(RunTest, APullInFlightTakesEffectWhenTheFlightIsOver) {
     equip("kite");
     equip("superplot");
     takeOff();
-    const ItemPlumeo* worn = game().getPlumeoItemEquiped(0);
+    const ItemPlumeo* worn = game().getRun().getPlumeoItemEquiped(0);
     const Collider* ahead = flyUntil(COLLIDER_SPECIFIC);
 
     pull("{}");
     pull(otherDevice);
     runFrames();
-    EXPECT_EQ(game().getPlumeoItemEquiped(0), worn);
+    EXPECT_EQ(game().getRun().getPlumeoItemEquiped(0), worn);
     EXPECT_EQ(countPictures("items/"), 2);
     EXPECT_EQ(countPictures("background_ingame/background_mars_"), 6);
-    EXPECT_EQ(std::ranges::count(game().getColliders(), ahead), 1);
+    EXPECT_EQ(std::ranges::count(game().getRun().getColliders().getColliders(), ahead), 1);
 
     ASSERT_TRUE(runUntilOver());
     openGame();
-    EXPECT_EQ(game().getWorldEquiped(), "1900");
-    EXPECT_EQ(game().getNumberPlumeoItemEquiped(), 1);
+    EXPECT_EQ(game().getRun().getWorldEquiped(), "1900");
+    EXPECT_EQ(game().getRun().getNumberPlumeoItemEquiped(), 1);
     EXPECT_EQ(countPictures("items/item_saucepan"), 1);
 }
 
@@ -109,7 +110,7 @@ TEST_F(RunTest, AFlightThatLosesItsScreenIsCalledOffAndCostsNothing) {
     screens().switchScreen<PopupNoInternet>(true);
     screens().back();
     ASSERT_TRUE(runUntilScreen(ScreenId::Game));
-    EXPECT_FALSE(game().isLaunched());
+    EXPECT_FALSE(game().getRun().isLaunched());
     EXPECT_EQ(bird().getPositionXConsideringParent(), 480);
 
     shoot();
@@ -155,15 +156,15 @@ protected:
     /// With `hasObstacles` false, only the ground can stop the bird.
     void playToTheEnd(int framesPerSecond, bool hasObstacles) {
         takeOff();
-        for (int frame = 0; frame < 120 * framesPerSecond && !game().isGameOver(); ++frame) {
-            for (Collider* collider : game().getColliders()) {
+        for (int frame = 0; frame < 120 * framesPerSecond && !game().getRun().isGameOver(); ++frame) {
+            for (Collider* collider : game().getRun().getColliders().getColliders()) {
                 ASSERT_TRUE(collider->getFrame());
                 if (!hasObstacles) collider->destroy();
             }
             runFrames(1, 1.f / framesPerSecond);
         }
-        EXPECT_TRUE(game().isGameOver());
-        EXPECT_GT(game().getScore(), 0);
+        EXPECT_TRUE(game().getRun().isGameOver());
+        EXPECT_GT(game().getRun().getFigures().score, 0);
     }
 };
 

@@ -8,6 +8,7 @@
 #include "game/src/data/items/Consumable.h"
 #include "game/src/data/items/DataPushItem.h"
 #include "game/src/data/money/GainParserCredits.h"
+#include "game/src/gameplay/Run.h"
 #include "game/src/managers/ItemManager.h"
 #include "game/tests/support/GameTest.h"
 
@@ -102,7 +103,7 @@ TEST_F(EconomyTest, TheCatalogueJoinsBothFilesAndEndsAtAShortRow) {
 TEST_F(EconomyTest, AnItemIsPromotedWhenItIsForSaleAndBeatsWhatKilledTheBird) {
     pull(R"({"level_data": {"level": 32}})");
     const auto promotedAfter = [](ColliderType killer) {
-        game().setLastCollider(killer);
+        game().getRun().setLastCollider(killer);
         const DataPushItem data(game());
         std::vector<int> ids;
         for (const auto& [id, candidate] : game().getItems()) {

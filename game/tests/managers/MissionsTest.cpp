@@ -2,6 +2,7 @@
 
 #include "game/src/data/missions/Mission.h"
 #include "game/src/data/missions/MissionType.h"
+#include "game/src/gameplay/Run.h"
 #include "game/src/screens/Screens.h"
 #include "game/src/utils/Translation.h"
 #include "game/tests/support/GameTest.h"
@@ -46,10 +47,10 @@ protected:
     void playRun(int bounces, int cones) {
         screens().switchScreen<ScreenGame>(false);
         ASSERT_TRUE(runUntilScreen(ScreenId::Game));
-        game().newGame();
+        game().getRun().newGame();
         report(MissionType::BOUNCES, bounces);
         report(MissionType::HITCONE, cones);
-        game().endGame();
+        game().getRun().endGame();
         ASSERT_TRUE(runUntil([] { return screens().getCurrentScreenId() != ScreenId::Game; }));
     }
 };

@@ -13,6 +13,7 @@
 #include "game/src/data/missions/MissionType.h"
 #include "game/src/data/money/InAppProduct.h"
 #include "game/src/data/social/PlumeoUserData.h"
+#include "game/src/gameplay/Run.h"
 #include "game/src/managers/ShareManager.h"
 #include "game/src/managers/online/GoogleAnalytics.h"
 #include "game/src/managers/online/InAppManager.h"
@@ -466,8 +467,8 @@ TEST_F(OnlineManagersTest, FromLevelThreeAnAdvertisementComesBeforeEveryThirdRun
     EXPECT_FALSE(play("closed"));
 
     for (int launches = 1; launches <= 3; ++launches) {
-        ASSERT_TRUE(game().launch(100, 100));
-        game().endGame();
+        ASSERT_TRUE(game().getRun().launch(100, 100));
+        game().getRun().endGame();
         runSeconds(2);
         EXPECT_EQ(play("clicked"), launches == 3);
     }

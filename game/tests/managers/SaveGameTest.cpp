@@ -11,6 +11,7 @@
 #include "game/src/data/missions/Mission.h"
 #include "game/src/data/missions/MissionCSVParser.h"
 #include "game/src/data/money/InAppProduct.h"
+#include "game/src/gameplay/Run.h"
 #include "game/src/gameplay/backdrop/BackgroundManager.h"
 #include "game/src/managers/online/PlumeoCloudConnector.h"
 #include "game/src/screens/Screens.h"
@@ -204,7 +205,7 @@ TEST_F(SaveGameTest, OnlyWhatThePlayerEarnsOrPaysForIsMarkedAsProgress) {
         bool isProgress;
     };
     const Case cases[] = {
-        {"a run", [] { game().newGame(), game().endGame(); }, true},
+        {"a run", [] { game().getRun().newGame(), game().getRun().endGame(); }, true},
         {"an item", [] { game().buyItem(game().getItem(kHelmet)); }, true},
         {"lives", [] { game().buyLives(); }, true},
         {"a pack", [&] { game().finishPurchasePack(pack, MONEY_DIAMOND); }, true},
@@ -216,7 +217,7 @@ TEST_F(SaveGameTest, OnlyWhatThePlayerEarnsOrPaysForIsMarkedAsProgress) {
         {"the default world",
          [] {
              game().unequipItem(BackgroundManager::kDefaultWorldId);
-             game().getWorldEquiped();
+             game().getRun().getWorldEquiped();
          },
          false},
     };

@@ -7,6 +7,7 @@
 #include "game/src/factories/DisplayUnitItemFactory.h"
 #include "game/src/factories/ItemFactory.h"
 #include "game/src/gameplay/Player.h"
+#include "game/src/gameplay/Run.h"
 #include "game/src/gameplay/obstacles/Collider.h"
 #include "game/src/screens/Screens.h"
 #include "game/src/strategies/ItemPlumeo.h"
@@ -28,8 +29,8 @@ class EquipmentTest : public GameTest {
 protected:
     EquipmentTest() { engine::seedRandom(1); }
 
-    static Player& bird() { return *game().getPlayer(); }
-    static ItemPlumeo& worn(int index = 0) { return *game().getPlumeoItemEquiped(index); }
+    static Player& bird() { return *game().getRun().getPlayer(); }
+    static ItemPlumeo& worn(int index = 0) { return *game().getRun().getPlumeoItemEquiped(index); }
     static const engine::NullAudio::Effect& lastLoop() {
         const auto& effects = static_cast<engine::NullAudio&>(engine::Audio::shared()).getEffects();
         const auto found =
@@ -49,7 +50,7 @@ protected:
         screens().switchScreen<ScreenGame>(false);
         ASSERT_TRUE(runUntilScreen(ScreenId::Game));
         drag({250, 100}, {750, 450}, 0.15f);
-        ASSERT_TRUE(game().isLaunched());
+        ASSERT_TRUE(game().getRun().isLaunched());
         bird().setVelocity({600, 0});
         bird().setPositionY(kHighUp);
     }
@@ -60,7 +61,7 @@ protected:
     }
 
     void press(int frames = 1) {
-        game().switchConditionState(worn().getCondition());
+        game().getRun().switchConditionState(worn().getCondition());
         runFrames(frames);
     }
 
@@ -70,17 +71,17 @@ protected:
         ASSERT_TRUE(runUntil([&] {
             bird().setPositionY(kHighUp);
             bird().setVelocity({3000, 0});
-            for (Collider* collider : game().getColliders()) {
+            for (Collider* collider : game().getRun().getColliders().getColliders()) {
                 if (collider->getType() == type && !collider->isDestroy()) obstacle = collider;
             }
             return obstacle.get() != nullptr;
         }));
-        for (Collider* other : game().getColliders()) {
+        for (Collider* other : game().getRun().getColliders().getColliders()) {
             if (other != obstacle) other->destroy();
         }
         const Point beak = Point{53, -59} * Scaler::PixelScale;
         const Point place = obstacle->getPosition() + obstacle->getPoints().front() - beak;
-        bird().setPosition({place.x, std::max(place.y, game().getGroundPosition() + 1)});
+        bird().setPosition({place.x, std::max(place.y, game().getRun().getGroundPosition() + 1)});
         bird().setVelocity({});
         runFrames();
         ASSERT_TRUE(obstacle->isDestroy());
@@ -99,7 +100,7 @@ TEST_F(EquipmentTest, EveryItemOfTheCatalogueBuildsCleanlyAndWorksInFlight) {
         SCOPED_TRACE(shopItem->getName());
         game().equipItem(shopItem);
         takeOff();
-        ASSERT_EQ(game().getNumberPlumeoItemEquiped(), 1);
+        ASSERT_EQ(game().getRun().getNumberPlumeoItemEquiped(), 1);
         EXPECT_TRUE(worn().isOnStage());
 
         const ItemDisplayUnitPlumeo* twin = DisplayUnitItemFactory().create(shopItem->getName());
@@ -116,7 +117,7 @@ TEST_F(EquipmentTest, EveryItemOfTheCatalogueBuildsCleanlyAndWorksInFlight) {
             // By the launcher, where the road is clear.
             leave();
             takeOff();
-            bird().setPositionY(game().getGroundPosition());
+            bird().setPositionY(game().getRun().getGroundPosition());
             bird().setVelocityY(-1000);
             runFrames();
         }
@@ -137,7 +138,8 @@ TEST_F(EquipmentTest, EveryItemOfTheCatalogueBuildsCleanlyAndWorksInFlight) {
 TEST_F(EquipmentTest, ASlotHoldsOneItem) {
     for (const char* name : {"bike_helmet", "kite", "sneakers", "crown", "crown"}) equip(name);
     std::vector<int> types;
-    for (int i = 0; const ItemPlumeo* item = game().getPlumeoItemEquiped(i); ++i) types.push_back(item->getType());
+    for (int i = 0; const ItemPlumeo* item = game().getRun().getPlumeoItemEquiped(i); ++i)
+        types.push_back(item->getType());
     EXPECT_EQ(types, (std::vector{ItemShop::TYPE_PATTES, ItemShop::TYPE_DOS, ItemShop::TYPE_TETE}));
     EXPECT_EQ(game().getItem(worn(2).getId())->getName(), "crown");
     EXPECT_EQ(game().getItem(worn(2).getId())->getState(), ITEM_EQUIPPED);
@@ -174,7 +176,7 @@ TEST_F(EquipmentTest, EffectsHideShowStripAndGroundTheBird) {
     EXPECT_EQ(bird().getPictureName(), "game/plumeo_naked.png");
 
     SEGhost().applyEffect(&bird());
-    EXPECT_FALSE(game().launch(100, 100));
+    EXPECT_FALSE(game().getRun().launch(100, 100));
 }
 
 TEST_F(EquipmentTest, AnAnimationPlaysOutAfterAPauseUnlessToldToStop) {

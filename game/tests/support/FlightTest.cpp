@@ -4,6 +4,7 @@
 #include "engine/src/core/Random.h"
 #include "engine/src/scene/Stage.h"
 #include "game/src/data/items/ItemShop.h"
+#include "game/src/gameplay/Run.h"
 #include "game/src/screens/Screens.h"
 #include "game/src/utils/ResourcesFinder.h"
 #include "game/src/utils/Scaler.h"
@@ -52,7 +53,7 @@ void FlightTest::shoot() {
 void FlightTest::takeOff() {
     openGame();
     shoot();
-    ASSERT_TRUE(game().isLaunched());
+    ASSERT_TRUE(game().getRun().isLaunched());
 }
 
 Collider* FlightTest::flyUntil(ColliderType type) {
@@ -60,7 +61,7 @@ Collider* FlightTest::flyUntil(ColliderType type) {
     EXPECT_TRUE(runUntil([&] {
         bird().setPositionY(kHighUp);
         bird().setVelocity({3000, 0});
-        for (Collider* collider : game().getColliders()) {
+        for (Collider* collider : game().getRun().getColliders().getColliders()) {
             const bool isAhead = collider->getPositionX() > bird().getPositionX();
             if (collider->getType() == type && !collider->isDestroy() && isAhead) found = collider;
         }
@@ -73,7 +74,7 @@ void FlightTest::hit(ColliderType type) {
     const engine::Ref<Collider> obstacle = flyUntil(type);
     ASSERT_TRUE(obstacle);
     // Its neighbours may overlap it.
-    for (Collider* collider : game().getColliders()) {
+    for (Collider* collider : game().getRun().getColliders().getColliders()) {
         if (collider != obstacle) collider->destroy();
     }
     const engine::Point probeCenter = engine::Point{53, -59} * Scaler::PixelScale;
@@ -84,7 +85,7 @@ void FlightTest::hit(ColliderType type) {
 }
 
 bool FlightTest::runUntilOver(int maxFrames) {
-    return runUntil([] { return game().isGameOver(); }, maxFrames);
+    return runUntil([] { return game().getRun().isGameOver(); }, maxFrames);
 }
 
 }  // namespace plumeo

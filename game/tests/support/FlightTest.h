@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/src/gameplay/Player.h"
+#include "game/src/gameplay/Run.h"
 #include "game/src/gameplay/obstacles/Collider.h"
 #include "game/tests/support/GameTest.h"
 
@@ -16,7 +17,7 @@ protected:
 
     explicit FlightTest(Start start = Start::Booted);
 
-    static Player& bird() { return *game().getPlayer(); }
+    static Player& bird() { return *game().getRun().getPlayer(); }
     /// Gives the player the item of that name, and equips it.
     static void equip(const std::string& name);
     static int countPlays(const std::string& sound);

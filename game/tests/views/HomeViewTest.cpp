@@ -1,5 +1,6 @@
 #include "framework/src/network/client/QVPictureCache.h"
 #include "game/src/data/items/ItemShop.h"
+#include "game/src/gameplay/Run.h"
 #include "game/src/views/home/ScrollViewHome.h"
 #include "game/tests/views/FriendsTest.h"
 
@@ -182,7 +183,7 @@ TEST_F(HomeViewTest, TheCardPromotesWhatWouldHaveSavedTheRunAndFollowsACloudPull
     ItemShop* shell = game().getItem(7);
     const std::string diamonds = std::to_string(shell->getPrice(MONEY_DIAMOND));
     const std::vector<std::string> card = {shell->getTitle(), shell->getTitle() + ": it has your back!", diamonds};
-    game().setLastCollider(COLLIDER_SEWER);
+    game().getRun().setLastCollider(COLLIDER_SEWER);
     game().earnMoney(1000, MONEY_DIAMOND);
     screens().refresh();
     EXPECT_THAT(engine::getVisibleTexts(), IsSupersetOf(card));

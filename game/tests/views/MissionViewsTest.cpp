@@ -6,6 +6,7 @@
 #include "game/src/components/Pieces.h"
 #include "game/src/data/missions/MissionCSVParser.h"
 #include "game/src/data/missions/MissionType.h"
+#include "game/src/gameplay/Run.h"
 #include "game/src/screens/LayerRepository.h"
 #include "game/src/screens/Screens.h"
 #include "game/src/utils/Dictionaries.h"
@@ -304,7 +305,7 @@ TEST_F(MissionDrawerTest, TheHudIsHiddenFromTheLaunchUntilTheNextGame) {
     showGame();
     ASSERT_TRUE(drawer()->isShown());
     drag(inView(0.4f, 0.3f), inView(0.7f, 0.6f), 0.15f);
-    ASSERT_TRUE(runUntil([] { return game().isLaunched(); }));
+    ASSERT_TRUE(runUntil([] { return game().getRun().isLaunched(); }));
     EXPECT_FALSE(drawer()->isShown());
 
     ASSERT_TRUE(runUntil([] { return screens().getCurrentScreenId() != ScreenId::Game; }));

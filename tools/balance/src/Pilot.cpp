@@ -9,6 +9,7 @@
 #include "game/src/data/items/ItemShop.h"
 #include "game/src/data/missions/Mission.h"
 #include "game/src/gameplay/Player.h"
+#include "game/src/gameplay/Run.h"
 #include "game/src/managers/GameManager.h"
 #include "game/src/screens/ScreenId.h"
 #include "game/src/strategies/ItemPlumeo.h"
@@ -99,7 +100,7 @@ void Pilot::goToLauncher() {
 }
 
 void Pilot::goHome() {
-    if (getScreen() == ScreenId::Game && !game().isLaunched()) return press("menuHome");
+    if (getScreen() == ScreenId::Game && !game().getRun().isLaunched()) return press("menuHome");
 
     m_driver.runUntil([] { return getScreen() != ScreenId::Game; });
     for (int count = 0; count < kMostResultScreens; ++count) {
@@ -123,14 +124,14 @@ Flight Pilot::fly(const Drag& drag) {
     const float angle = draw(kLowestDegrees, kHighestDegrees) * std::numbers::pi_v<float> / 180;
     const engine::Point stroke = engine::Point{std::cos(angle), std::sin(angle)} * draw(drag.shortest, drag.longest);
     m_driver.drag(kDragStart, kDragStart + stroke, draw(drag.quickest, drag.slowest));
-    if (!game().isLaunched()) throw std::runtime_error("the drag did not launch the bird");
+    if (!game().getRun().isLaunched()) throw std::runtime_error("the drag did not launch the bird");
 
     const double launchTime = engine::monotonicTime();
     Flight flight;
-    while (game().getPlayer()->getState() != PLAYER_DYING) {
+    while (game().getRun().getPlayer()->getState() != PLAYER_DYING) {
         fireAnItem();
         m_driver.runFrames();
-        flight = {game().getScore(), engine::monotonicTime() - launchTime};
+        flight = {game().getRun().getFigures().score, engine::monotonicTime() - launchTime};
         if (flight.seconds > kEndlessSeconds) throw std::runtime_error("the flight is endless");
     }
     return flight;
@@ -138,10 +139,10 @@ Flight Pilot::fly(const Drag& drag) {
 
 void Pilot::fireAnItem() {
     if (engine::monotonicTime() - m_lastTapTime < kSecondsBetweenTaps) return;
-    for (int index = 0; const ItemPlumeo* item = game().getPlumeoItemEquiped(index); ++index) {
+    for (int index = 0; const ItemPlumeo* item = game().getRun().getPlumeoItemEquiped(index); ++index) {
         if (item->getCondition() == kNoCondition || item->isDestroyed() || !isTimeFor(*item)) continue;
         // A raised condition is an item at work, which a second tap would switch off.
-        if (game().getCondition(std::to_string(item->getType()))) continue;
+        if (game().getRun().getCondition(std::to_string(item->getType()))) continue;
 
         m_driver.press(game().getItem(item->getId())->getUrlSprite());
         m_lastTapTime = engine::monotonicTime();
@@ -153,10 +154,10 @@ bool Pilot::isTimeFor(const ItemPlumeo& item) const {
     if (const auto* faces = dynamic_cast<const SASwap*>(item.getSA())) {
         return faces->getCurrentState() != kFavouriteFace;
     }
-    const Player& bird = *game().getPlayer();
+    const Player& bird = *game().getRun().getPlayer();
     // Wheels are for the ground, and dynamite blows off whatever has not been used yet.
     if (item.getType() == ItemShop::TYPE_PATTES || game().getItem(item.getId())->getName() == "dynamite") {
-        return bird.getPositionY() + kLandingSeconds * bird.getVelocityY() <= game().getGroundPosition();
+        return bird.getPositionY() + kLandingSeconds * bird.getVelocityY() <= game().getRun().getGroundPosition();
     }
     return bird.getVelocityY() <= 0;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numeric>
 
+#include "game/src/gameplay/Run.h"
 #include "game/src/managers/GameManager.h"
 #include "game/src/screens/ScreenManager.h"
 
@@ -37,7 +38,7 @@ Trial runTrial(Pilot& pilot, const Kit& kit, int flights, const Drag& drag) {
         const Flight flight = pilot.fly(drag);
         trial.metres.add(flight.metres);
         trial.seconds.add(flight.seconds);
-        plumeo::GameManager::getInstance()->newGame();
+        plumeo::GameManager::getInstance()->getRun().newGame();
     }
     // The buttons that hid during the flights come back.
     plumeo::ScreenManager::getInstance()->refresh();

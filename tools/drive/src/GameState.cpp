@@ -1,5 +1,6 @@
 #include "tools/drive/src/GameState.h"
 
+#include "game/src/gameplay/Run.h"
 #include "game/src/managers/GameManager.h"
 #include "game/src/screens/ScreenId.h"
 #include "game/src/screens/ScreenManager.h"
@@ -18,7 +19,7 @@ GameState readGameState() {
             .diamonds = game->getMoney(plumeo::MONEY_DIAMOND),
             .lives = game->getLives(),
             .level = game->getLevel(),
-            .score = game->getScore(),
+            .score = game->getRun().getFigures().score,
             .best = game->getBestScore(),
             .objects = objects};
 }

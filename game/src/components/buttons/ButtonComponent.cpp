@@ -4,6 +4,7 @@
 
 #include "game/src/components/Pieces.h"
 #include "game/src/components/widgets/Button.h"
+#include "game/src/gameplay/Run.h"
 #include "game/src/managers/GameManager.h"
 
 namespace plumeo {
@@ -29,7 +30,7 @@ engine::Layer* ButtonComponent::create() {
 }
 
 void ButtonComponent::refresh() {
-    if (m_description.hidesInFlight) m_button->setVisible(!GameManager::getInstance()->isLaunched());
+    if (m_description.hidesInFlight) m_button->setVisible(!GameManager::getInstance()->getRun().isLaunched());
 }
 
 engine::Menu* ButtonComponent::makeButton(const char* picture) {

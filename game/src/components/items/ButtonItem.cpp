@@ -4,6 +4,7 @@
 #include "engine/src/core/Log.h"
 #include "game/src/components/Pieces.h"
 #include "game/src/components/widgets/Button.h"
+#include "game/src/gameplay/Run.h"
 #include "game/src/managers/GameManager.h"
 
 namespace plumeo {
@@ -11,7 +12,7 @@ namespace plumeo {
 ButtonItem::ButtonItem(const std::string& frameName, std::string condition)
     : m_button(Button::create(frameName)), m_condition(std::move(condition)) {
     engine::logDebug("ButtonItem::init() > created Button");
-    GameManager::getInstance()->addCondition(m_condition);
+    GameManager::getInstance()->getRun().addConditionState(m_condition);
     m_button->bindAction([this](Node*) { buttonActivation(); }, "buttonActivation");
     addChild(scaled(placed(m_button, {0, 0}, {0, 0})));
 }
@@ -21,7 +22,7 @@ ButtonItem* ButtonItem::create(const std::string& frameName, std::string conditi
 }
 
 void ButtonItem::buttonActivation() {
-    GameManager::getInstance()->switchConditionState(m_condition);
+    GameManager::getInstance()->getRun().switchConditionState(m_condition);
     playAnimation();
 }
 

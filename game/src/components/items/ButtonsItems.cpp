@@ -4,6 +4,7 @@
 #include "game/src/components/items/ButtonItem.h"
 #include "game/src/components/items/ButtonItemJauge.h"
 #include "game/src/data/items/ItemShop.h"
+#include "game/src/gameplay/Run.h"
 #include "game/src/managers/GameManager.h"
 #include "game/src/strategies/ItemPlumeo.h"
 #include "game/src/utils/Dictionaries.h"
@@ -14,7 +15,7 @@ namespace {
 /// Found by id each time, since a cloud pull may reorder the equipment or take the item off.
 float getRemaining(int itemId) {
     const GameManager& game = *GameManager::getInstance();
-    for (int index = 0; const ItemPlumeo* item = game.getPlumeoItemEquiped(index); ++index) {
+    for (int index = 0; const ItemPlumeo* item = game.getRun().getPlumeoItemEquiped(index); ++index) {
         if (item->getId() == itemId && item->getSD()) return item->getSD()->getPourcentage();
     }
     return 0;
@@ -27,7 +28,7 @@ ButtonsItems::ButtonsItems() : AtlasComponent({DictionaryItemsIcons::NAME_PLIST}
 engine::Layer* ButtonsItems::create() {
     auto* layer = engine::make<engine::Layer>();
     m_rows.clear();
-    const int count = GameManager::getInstance()->getNumberPlumeoItemEquiped();
+    const int count = GameManager::getInstance()->getRun().getNumberPlumeoItemEquiped();
     for (int index = 0; index < count; ++index) addButton(index, layer);
     return layer;
 }
@@ -38,7 +39,7 @@ void ButtonsItems::updateScreen(float) {
 
 void ButtonsItems::addButton(int index, engine::Layer* layer) {
     const GameManager& game = *GameManager::getInstance();
-    const ItemPlumeo* worn = game.getPlumeoItemEquiped(index);
+    const ItemPlumeo* worn = game.getRun().getPlumeoItemEquiped(index);
     const ItemShop* item = game.getItem(worn->getId());
     if (!item || worn->getCondition() == kNoCondition) return;
 

@@ -4,6 +4,7 @@
 #include "framework/src/utils/Strings.h"
 #include "game/src/components/Pieces.h"
 #include "game/src/core/Locale.h"
+#include "game/src/gameplay/Run.h"
 #include "game/src/managers/GameManager.h"
 #include "game/src/utils/Dictionaries.h"
 #include "game/src/utils/Translation.h"
@@ -40,7 +41,8 @@ LabelScoreHome::LabelScoreHome() : FadingComponent({DictionaryMenu::NAME_PLIST, 
 
 engine::Layer* LabelScoreHome::create() {
     const GameManager& game = *GameManager::getInstance();
-    auto* score = makeLabel(translateReplacing("HOME_SCORE_VALUE", "%score%", std::to_string(game.getScore())), 220);
+    auto* score = makeLabel(
+        translateReplacing("HOME_SCORE_VALUE", "%score%", std::to_string(game.getRun().getFigures().score)), 220);
     auto* coin = engine::Sprite::fromFrame(DictionaryMenuShop::ICON_COIN);
     const engine::Point caption = score->getContentSize().at(0, 0.6f);
     const engine::Point earnings = coin->getContentSize().at(0, -1.25f);

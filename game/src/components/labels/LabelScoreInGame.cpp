@@ -4,6 +4,7 @@
 
 #include "engine/src/widgets/BitmapLabel.h"
 #include "game/src/components/Pieces.h"
+#include "game/src/gameplay/Run.h"
 #include "game/src/managers/GameManager.h"
 #include "game/src/utils/ColorPalette.h"
 #include "game/src/utils/Dictionaries.h"
@@ -56,14 +57,14 @@ engine::Layer* LabelScoreInGame::create() {
 }
 
 void LabelScoreInGame::refresh() {
-    m_counters->setVisible(GameManager::getInstance()->isLaunched());
+    m_counters->setVisible(GameManager::getInstance()->getRun().isLaunched());
 }
 
 void LabelScoreInGame::updateScreen(float) {
     const GameManager& game = *GameManager::getInstance();
-    m_distance->setText(std::to_string(game.getScore()));
-    m_speed->setText(std::to_string(game.getSpeed()));
-    m_height->setText(std::to_string(game.getHeight()));
+    m_distance->setText(std::to_string(game.getRun().getFigures().score));
+    m_speed->setText(std::to_string(game.getRun().getFigures().speed));
+    m_height->setText(std::to_string(game.getRun().getFigures().height));
 }
 
 }  // namespace plumeo

@@ -38,15 +38,15 @@ engine::Layer* BackgroundGroundAndSky::create() {
         *child = engine::make<engine::Layer>();
         layer->addChild(*child);
     }
-    prepare(game->getWorldEquiped());
+    prepare(game->getRun().getWorldEquiped());
     m_vara = GamesVara::create();
     // Or she would peek from behind the menus. The game screen asks for a refresh, which brings her out.
-    m_vara->setVisible(game->isInGame());
+    m_vara->setVisible(game->getRun().isInGame());
     m_decorLayer->addChild(m_vara, kVaraZOrder);
 
     const float depth = 1 / Scaler::PixelScale;
-    game->addPlanToCamera(m_decorLayer, depth, /*isForeground=*/false);
-    game->addFixedPlanXToCamera(m_movingSky, depth);
+    game->getRun().getCamera().addPlan(m_decorLayer, depth, /*isForeground=*/false);
+    game->getRun().getCamera().addFixedPlanX(m_movingSky, depth);
     return layer;
 }
 
@@ -79,15 +79,15 @@ void BackgroundGroundAndSky::placeDecors() {
 
 void BackgroundGroundAndSky::refresh() {
     GameManager* game = GameManager::getInstance();
-    if (game->isLaunched()) return;
-    m_vara->setVisible(game->isInGame());
+    if (game->getRun().isLaunched()) return;
+    m_vara->setVisible(game->getRun().isInGame());
     m_vara->showEquipped();
-    prepare(game->getWorldEquiped());
+    prepare(game->getRun().getWorldEquiped());
 }
 
 void BackgroundGroundAndSky::updateScreen(float dt) {
     if (m_vara->isVisible()) m_vara->updateSmokeAndText(dt);
-    GameManager::getInstance()->repositionDecors(m_decors);
+    GameManager::getInstance()->getRun().getBackground().repositionDecors(m_decors);
 
     // Filling the whole view is costly, so the fixed sky waits until the top of the moving one draws near.
     const float climb = -m_movingSky->getPositionY() / engine::viewSize().height;

@@ -3,6 +3,7 @@
 #include "engine/src/render/SpriteFrameCache.h"
 #include "game/src/factories/AnimationFactory.h"
 #include "game/src/gameplay/Player.h"
+#include "game/src/gameplay/Run.h"
 #include "game/src/gameplay/obstacles/Collider.h"
 #include "game/src/managers/GameManager.h"
 #include "game/src/utils/Dictionaries.h"
@@ -17,14 +18,14 @@ constexpr int kPlayerZOrder = 50;
 
 engine::Layer* GamesCollider::create() {
     engine::Layer* layer = createPlane(/*isForeground=*/true);
-    Player* player = GameManager::getInstance()->getPlayer();
+    Player* player = GameManager::getInstance()->getRun().getPlayer();
     player->removeFromParent(/*cleanUp=*/false);
     layer->addChild(player, kPlayerZOrder);
     return layer;
 }
 
 void GamesCollider::updateScreen(float /*dt*/) {
-    show(GameManager::getInstance()->getColliders());
+    show(GameManager::getInstance()->getRun().getColliders().getColliders());
 }
 
 void GamesCollider::loadWorld(World world) {

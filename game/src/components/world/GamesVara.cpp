@@ -6,6 +6,7 @@
 #include "engine/src/widgets/Label.h"
 #include "game/src/components/world/DictionaryVaras.h"
 #include "game/src/factories/AnimationFactory.h"
+#include "game/src/gameplay/Run.h"
 #include "game/src/gameplay/animation/Animation.h"
 #include "game/src/managers/GameManager.h"
 #include "game/src/utils/ColorPalette.h"
@@ -43,13 +44,13 @@ GamesVara::GamesVara() {
 }
 
 void GamesVara::showEquipped() {
-    setFrameNamed(DictionaryVaras::getSpecificVaraFrame(GameManager::getInstance()->getVaraEquiped()));
+    setFrameNamed(DictionaryVaras::getSpecificVaraFrame(GameManager::getInstance()->getRun().getVaraEquiped()));
 }
 
 void GamesVara::initializeCommonParts() {
     showEquipped();
     setAnchorPoint({1, 0});
-    setPosition({engine::viewSize().width * 0.35f, GameManager::getInstance()->getGroundPosition() / 2});
+    setPosition({engine::viewSize().width * 0.35f, GameManager::getInstance()->getRun().getGroundPosition() / 2});
     Scaler::scale(this, 1);
 }
 

@@ -12,13 +12,13 @@ engine::Layer* SpecificLauncherComponent::create() {
 }
 
 void SpecificLauncherComponent::loadCache() {
-    GameManager::getInstance()->setIsInGame(true);
-    GameManager::getInstance()->newGame();
+    GameManager::getInstance()->getRun().setIsInGame(true);
+    GameManager::getInstance()->getRun().newGame();
     ScreenManager::getInstance()->refresh();
 }
 
 void SpecificLauncherComponent::unloadCache() {
-    GameManager::getInstance()->setIsInGame(false);
+    GameManager::getInstance()->getRun().setIsInGame(false);
 }
 
 }  // namespace plumeo

@@ -11,7 +11,7 @@ namespace plumeo {
 namespace {
 
 World equippedWorld() {
-    return worldNamed(GameManager::getInstance()->getWorldEquiped());
+    return worldNamed(GameManager::getInstance()->getRun().getWorldEquiped());
 }
 
 /// Null for Earth, whose pictures are in the atlas that is always loaded.
@@ -49,7 +49,7 @@ void WorldPlaneComponent::refresh() {
 
 engine::Layer* WorldPlaneComponent::createPlane(bool isForeground) {
     auto* layer = engine::make<engine::Layer>();
-    GameManager::getInstance()->addPlanToCamera(layer, 1, isForeground);
+    GameManager::getInstance()->getRun().getCamera().addPlan(layer, 1, isForeground);
     return layer;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/src/actions/Actions.h"
 #include "engine/src/widgets/Menu.h"
 #include "game/src/components/Pieces.h"
+#include "game/src/gameplay/Run.h"
 #include "game/src/managers/GameManager.h"
 #include "game/src/utils/ColorPalette.h"
 #include "game/src/utils/Dictionaries.h"
@@ -49,7 +50,7 @@ void SpecificHudMissions::loadCache() {
 }
 
 void SpecificHudMissions::refresh() {
-    m_layer->setVisible(!GameManager::getInstance()->isLaunched());
+    m_layer->setVisible(!GameManager::getInstance()->getRun().isLaunched());
     if (areOutdated(m_missions)) prepare();
 }
 
