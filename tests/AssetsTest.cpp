@@ -12,6 +12,7 @@
 #include "game/src/factories/AnimationFactory.h"
 #include "game/src/factories/AnimationItemFactory.h"
 #include "game/src/factories/SpecificColliderFactory.h"
+#include "game/src/gameplay/World.h"
 #include "game/src/utils/ResourcesFinder.h"
 #include "tests/support/Sources.h"
 
@@ -92,22 +93,20 @@ TEST_P(Assets, HoldThePicturesOfEveryItemAndMission) {
 
 TEST_P(Assets, HoldEveryMemberOfTheNumberedFamilies) {
     // The animations' factories ask for each of their frames, and the cache logs one that is missing.
-    AnimationFactory::registerEarthAnimations();
-    AnimationFactory::registerMarsAnimations();
-    AnimationFactory::register1900Animations();
+    for (const WorldRow& world : worlds()) world.registerAnimations();
     AnimationFactory::createVaraSmokeAnimation();
     AnimationItemFactory::registerAllAnimations();
     EXPECT_THAT(m_errorLines, testing::IsEmpty());
 
     // These are picked by position, by language or by a press, so no single call asks for them all.
-    const std::pair<std::string, std::vector<std::string>> families[] = {
-        {"background_ingame/background_earth_", {"0", "1", "2"}},
-        {"background_ingame/background_mars_", {"0", "1", "2"}},
-        {"background_ingame/background_1900_", {"0", "1", "2"}},
+    std::vector<std::pair<std::string, std::vector<std::string>>> families = {
         {"items/item_masque_alien_", {"2", "3", "4"}},
         {"splash/btn_promo_", {"1", "2"}},
         {"splash/titre_", {"en_US", "fr_FR", "it_IT", "de_DE", "es_ES"}},
     };
+    for (const WorldRow& world : worlds()) {
+        families.push_back({"background_ingame/background_" + std::string(world.name) + "_", {"0", "1", "2"}});
+    }
     for (const auto& [stem, endings] : families) {
         for (const std::string& ending : endings) {
             expectBaked(stem + ending + ".png");

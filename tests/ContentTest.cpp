@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "game/src/data/items/ItemShop.h"
+#include "game/src/gameplay/World.h"
 #include "tests/support/Sources.h"
 
 namespace {
@@ -133,6 +134,21 @@ TEST(Content, EachShopRowNamesTheSlotThatItsDescriptionGivesIt) {
         slotsSeen.insert(item[5]);
     }
     EXPECT_EQ(slotsSeen.size(), typeOfSlot.size());
+}
+
+TEST(Content, EachWorldOfTheShopIsARowOfTheWorldsAndEachRowIsSold) {
+    // A world item without a row would be played as Earth; a row without an item could never be chosen.
+    std::set<std::string> sold;
+    for (const Row& item : readTable("items.csv")) {
+        if (item.at(5) == "world") sold.insert(item.at(1));
+    }
+    std::set<std::string> rows;
+    for (const plumeo::WorldRow& world : plumeo::worlds()) {
+        EXPECT_TRUE(rows.insert(std::string(world.name)).second) << world.name << " twice";
+        EXPECT_EQ(plumeo::worldNamed(world.name), world.world) << world.name;
+        EXPECT_EQ(&plumeo::rowOf(world.world), &world) << world.name;
+    }
+    EXPECT_EQ(rows, sold);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "game/src/factories/BackgroundFactory.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "engine/src/render/SpriteFrameCache.h"
 #include "engine/src/scene/ColorLayer.h"
@@ -58,16 +57,7 @@ Background1900Factory::Background1900Factory()
                          .decorFrames = DictionaryBackground1900::BACKGROUNDS}) {}
 
 const BackgroundFactory* BackgroundFactory::of(World world) {
-    switch (world) {
-        case World::Earth:
-            return BackgroundEarthFactory::getInstance();
-        case World::Mars:
-            return BackgroundMarsFactory::getInstance();
-        case World::Year1900:
-            return Background1900Factory::getInstance();
-    }
-    // No default, so that the compiler names this switch when a world is added.
-    std::abort();
+    return rowOf(world).backdrop();
 }
 
 Ground* BackgroundFactory::createGround() const {

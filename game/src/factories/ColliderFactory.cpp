@@ -1,6 +1,5 @@
 #include "game/src/factories/ColliderFactory.h"
 
-#include <cstdlib>
 #include <initializer_list>
 
 #include "game/src/factories/AnimationFactory.h"
@@ -92,16 +91,7 @@ ColliderMarsFactory::ColliderMarsFactory() : ColliderFactory(kMars) {}
 Collider1900Factory::Collider1900Factory() : ColliderFactory(k1900) {}
 
 const ColliderFactory* ColliderFactory::of(World world) {
-    switch (world) {
-        case World::Earth:
-            return ColliderEarthFactory::getInstance();
-        case World::Mars:
-            return ColliderMarsFactory::getInstance();
-        case World::Year1900:
-            return Collider1900Factory::getInstance();
-    }
-    // No default, so that the compiler names this switch when a world is added.
-    std::abort();
+    return rowOf(world).obstacles();
 }
 
 ConeCollider* ColliderFactory::createCone() const {

@@ -38,9 +38,7 @@ void GameManager::runChanged() {
 }
 
 void GameManager::updateMissionsLaunch() {
-    const World world = worldNamed(m_run->getWorldEquiped());
-    if (world == World::Mars) updateMission(MissionType::GAMES_WORLD2);
-    if (world == World::Year1900) updateMission(MissionType::GAMES_WORLD3);
+    if (const char* key = rowOf(worldNamed(m_run->getWorldEquiped())).launchMission) updateMission(key);
 
     Vara& vara = *m_run->getVaraEquiped();
     if (vara.isSuperShoot()) {

@@ -4,6 +4,7 @@
 #include "game/src/factories/AnimationFactory.h"
 #include "game/src/factories/AnimationItemFactory.h"
 #include "game/src/factories/PlumeoAnimationFactory.h"
+#include "game/src/gameplay/World.h"
 #include "game/src/gameplay/animation/AnimationManager.h"
 #include "game/src/gameplay/animation/ItemPlumeoPositioner.h"
 #include "game/src/gameplay/animation/PlumeoAnimator.h"
@@ -126,17 +127,17 @@ TEST_F(AnimationTest, AnAnimationPlaysItsLoopsAndThenPutsThePictureBack) {
 }
 
 TEST_F(AnimationTest, EveryWorldHasItsFramesAndPurgingFreesItsAnimations) {
-    for (const char* atlas : {"game_mars.plist", "game_1900.plist", "missions.plist"}) {
-        engine::SpriteFrameCache::shared().addAtlas(atlas);
+    for (const WorldRow& world : worlds()) {
+        if (world.atlas) engine::SpriteFrameCache::shared().addAtlas(world.atlas);
     }
+    engine::SpriteFrameCache::shared().addAtlas("missions.plist");
     AnimationFactory::createVaraSmokeAnimation();
     engine::Object::releasePending();
     const int objectsBefore = engine::Object::getLiveCount();
 
-    AnimationFactory::registerEarthAnimations();
-    AnimationFactory::registerEarthAnimations();
-    AnimationFactory::registerMarsAnimations();
-    AnimationFactory::register1900Animations();
+    // Earth's twice: a second registration must leave nothing behind either.
+    rowOf(World::Earth).registerAnimations();
+    for (const WorldRow& world : worlds()) world.registerAnimations();
     engine::Object::releasePending();
     EXPECT_NE(animations().getAnimation("trash_move_mars"), nullptr);
     EXPECT_EQ(m_errorLines, std::vector<std::string>());

@@ -3,6 +3,7 @@
 #include "game/src/data/missions/Mission.h"
 #include "game/src/data/money/GainParserCredits.h"
 #include "game/src/gameplay/Run.h"
+#include "game/src/gameplay/World.h"
 #include "game/src/screens/Screens.h"
 #include "game/src/strategies/ItemPlumeo.h"
 #include "game/tests/support/FlightTest.h"
@@ -12,8 +13,6 @@ namespace {
 
 using engine::Size;
 using RunTest = FlightTest;
-
-constexpr const char* kWorlds[] = {"earth", "mars", "1900"};
 
 class DistanceMissionTest : public FlightTest {
 protected:
@@ -129,8 +128,8 @@ TEST_F(RunTest, RunsLeaveNothingBehind) {
     equip("kite");
     equip("superplot");
     const auto playEveryWorld = [this] {
-        for (const char* world : kWorlds) {
-            equip(world);
+        for (const WorldRow& world : worlds()) {
+            equip(std::string(world.name));
             takeOff();
             EXPECT_TRUE(runUntilOver(10 * 3600));
         }
@@ -171,10 +170,10 @@ protected:
 TEST_P(SeededRunTest, EveryRunEndsWithinTwoMinutes) {
     long seed = 0;
     for (const int framesPerSecond : {20, 60}) {
-        for (const char* world : kWorlds) {
-            SCOPED_TRACE(testing::Message() << world << " at " << framesPerSecond << " frames a second");
+        for (const WorldRow& world : worlds()) {
+            SCOPED_TRACE(testing::Message() << world.name << " at " << framesPerSecond << " frames a second");
             engine::seedRandom(++seed);
-            equip(world);
+            equip(std::string(world.name));
             playToTheEnd(framesPerSecond, /*hasObstacles=*/true);
         }
         playToTheEnd(framesPerSecond, /*hasObstacles=*/false);

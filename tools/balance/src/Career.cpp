@@ -5,6 +5,7 @@
 #include "game/src/data/items/ItemShop.h"
 #include "game/src/data/missions/Mission.h"
 #include "game/src/data/missions/MissionType.h"
+#include "game/src/gameplay/World.h"
 #include "game/src/managers/GameManager.h"
 
 using namespace plumeo;
@@ -41,8 +42,10 @@ std::vector<Items> getMissionNeeds() {
     };
     need(MissionType::USEITEM_BACK, [](ItemShop* item) { return item->getType() == ItemShop::TYPE_DOS; });
     need(MissionType::USEITEM_SPECIALS, [](ItemShop* item) { return item->isItemPlus(); });
-    need(MissionType::GAMES_WORLD2, [](ItemShop* item) { return item->getName() == "mars"; });
-    need(MissionType::GAMES_WORLD3, [](ItemShop* item) { return item->getName() == "1900"; });
+    for (const WorldRow& world : worlds()) {
+        if (world.launchMission)
+            need(world.launchMission, [&](ItemShop* item) { return item->getName() == world.name; });
+    }
     return needs;
 }
 

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <string_view>
+#include <vector>
 
 #include "engine/src/files/Files.h"
 #include "game/src/data/items/ItemShop.h"
+#include "game/src/gameplay/World.h"
 #include "game/src/managers/GameManager.h"
 #include "game/src/screens/ScreenId.h"
 #include "game/src/screens/ScreenManager.h"
@@ -46,7 +49,13 @@ constexpr int kLastLevel = 32;
 /// Four items that are animated or give off particles, each with its button, and both kinds of special obstacle.
 constexpr const char* kBusyItems[] = {"jetpack",    "casque_helicoptere", "moto_1900",
                                       "comet_tail", "plot_cheminee",      "parapluie"};
-constexpr const char* kWorlds[] = {"mars", "1900", "earth"};
+/// Every world, Earth last, so that what is measured after the flights is played on Earth.
+std::vector<std::string_view> worldsEarthLast() {
+    std::vector<std::string_view> names;
+    for (const WorldRow& world : worlds()) names.push_back(world.name);
+    std::ranges::rotate(names, names.begin() + 1);
+    return names;
+}
 
 struct Stop {
     const char* name;
@@ -75,7 +84,7 @@ const Stop kTour[] = {
     {"home", classIdOf<ScreenHomeLogo>()},
 };
 
-void wearBusyKit(const char* world) {
+void wearBusyKit(std::string_view world) {
     balance::Kit kit = balance::getBestKit(kLastLevel);
     for (const char* name : kBusyItems) balance::putIn(kit, balance::findItem(name));
     balance::wear(kit);
@@ -192,7 +201,7 @@ void Benchmark::measureFlights() {
     drive::Driver& driver = m_pilot.getDriver();
     Frames flights;
     std::vector<Figure> endings;
-    for (const char* world : kWorlds) {
+    for (const std::string_view world : worldsEarthLast()) {
         wearBusyKit(world);
         m_pilot.goToLauncher();
         std::ranges::copy(record([&] { m_pilot.fly(balance::kGoodDrag); }, kFlightStride), std::back_inserter(flights));

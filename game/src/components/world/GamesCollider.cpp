@@ -30,17 +30,7 @@ void GamesCollider::updateScreen(float /*dt*/) {
 
 void GamesCollider::loadWorld(World world) {
     WorldPlaneComponent::loadWorld(world);
-    switch (world) {
-        case World::Earth:
-            AnimationFactory::registerEarthAnimations();
-            break;
-        case World::Mars:
-            AnimationFactory::registerMarsAnimations();
-            break;
-        case World::Year1900:
-            AnimationFactory::register1900Animations();
-            break;
-    }
+    rowOf(world).registerAnimations();
     engine::SpriteFrameCache::shared().addAtlas(DictionarySpecificCollider::NAME_PLIST);
 }
 

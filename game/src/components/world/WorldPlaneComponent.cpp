@@ -1,7 +1,5 @@
 #include "game/src/components/world/WorldPlaneComponent.h"
 
-#include <cstdlib>
-
 #include "engine/src/render/SpriteFrameCache.h"
 #include "game/src/gameplay/Run.h"
 #include "game/src/managers/GameManager.h"
@@ -12,20 +10,6 @@ namespace {
 
 World equippedWorld() {
     return worldNamed(GameManager::getInstance()->getRun().getWorldEquiped());
-}
-
-/// Null for Earth, whose pictures are in the atlas that is always loaded.
-const char* atlasOf(World world) {
-    switch (world) {
-        case World::Earth:
-            return nullptr;
-        case World::Mars:
-            return "game_mars.plist";
-        case World::Year1900:
-            return "game_1900.plist";
-    }
-    // No default, so that the compiler names this switch when a world is added.
-    std::abort();
 }
 
 }  // namespace
@@ -54,11 +38,11 @@ engine::Layer* WorldPlaneComponent::createPlane(bool isForeground) {
 }
 
 void WorldPlaneComponent::loadWorld(World world) {
-    if (const char* atlas = atlasOf(world)) engine::SpriteFrameCache::shared().addAtlas(atlas);
+    if (const char* atlas = rowOf(world).atlas) engine::SpriteFrameCache::shared().addAtlas(atlas);
 }
 
 void WorldPlaneComponent::unloadWorld(World world) {
-    if (const char* atlas = atlasOf(world)) engine::SpriteFrameCache::shared().removeAtlas(atlas);
+    if (const char* atlas = rowOf(world).atlas) engine::SpriteFrameCache::shared().removeAtlas(atlas);
 }
 
 }  // namespace plumeo

@@ -1,8 +1,11 @@
 #include "game/src/views/missions/MissionRow.h"
 
+#include <algorithm>
+
 #include "engine/src/actions/Actions.h"
 #include "game/src/components/Pieces.h"
 #include "game/src/data/missions/MissionType.h"
+#include "game/src/gameplay/World.h"
 #include "game/src/managers/GameManager.h"
 #include "game/src/screens/ScreenManager.h"
 #include "game/src/screens/Screens.h"
@@ -18,7 +21,8 @@ constexpr float kDipSeconds = 0.1f;
 constexpr float kRiseSeconds = 0.2f;
 
 std::string getIconFrame(const std::string& type) {
-    const bool isWorld = type == MissionType::GAMES_WORLD2 || type == MissionType::GAMES_WORLD3;
+    const bool isWorld = std::ranges::any_of(
+        worlds(), [&](const WorldRow& world) { return world.launchMission && type == world.launchMission; });
     return "missions/" + (isWorld ? "MISSION_GAMES_WORLD" : type) + ".png";
 }
 
