@@ -9,10 +9,10 @@
 #include "engine/src/render/SpriteFrameCache.h"
 #include "engine/tests/support/EngineTest.h"
 #include "game/src/components/world/DictionaryVaras.h"
-#include "game/src/factories/AnimationFactory.h"
-#include "game/src/factories/AnimationItemFactory.h"
-#include "game/src/factories/SpecificColliderFactory.h"
 #include "game/src/gameplay/World.h"
+#include "game/src/gameplay/animation/AnimationFactory.h"
+#include "game/src/gameplay/animation/AnimationItemFactory.h"
+#include "game/src/gameplay/obstacles/SpecificColliderFactory.h"
 #include "game/src/utils/ResourcesFinder.h"
 #include "tests/support/Sources.h"
 
@@ -123,7 +123,7 @@ TEST(Sounds, EveryOneNamedByTheCodeOrAnItemIsBaked) {
     std::multiset<std::string> names =
         findInFiles({"game/src"}, std::regex(R"re((?:[sS]ound\w*|getWavFile)(?:\(| = )"([\w-]+)")re"));
     // In the tables of obstacles, the sound stands just before the outline.
-    names.merge(findInFiles({"game/src/factories"}, std::regex(R"re("(\w+)",\s*\{\{)re")));
+    names.merge(findInFiles({"game/src/gameplay/obstacles"}, std::regex(R"re("(\w+)",\s*\{\{)re")));
     ASSERT_THAT(names, testing::IsSupersetOf({"achat_item", "egout", "dinde"})) << "the search has gone blind";
     names.merge(findAll(readFile("assets/config/items.xml"), std::regex(R"re(<(?:son|sound) value="([^"]+)")re")));
     for (const std::string& name : names) {

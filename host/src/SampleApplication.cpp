@@ -8,7 +8,7 @@
 #include "framework/src/network/googleanalytics/sample/QVGoogleAnalyticsSampleScene.h"
 #include "framework/src/platform/QVInitializer.h"
 #include "framework/src/platform/Settings.h"
-#include "game/src/core/Locale.h"
+#include "game/src/utils/Locale.h"
 
 namespace host {
 

@@ -5,8 +5,8 @@
 #include "engine/src/layout/LayoutReader.h"
 #include "engine/src/scene/Stage.h"
 #include "framework/src/platform/QVInitializer.h"
-#include "game/src/core/Locale.h"
 #include "game/src/core/SplashScene.h"
+#include "game/src/utils/Locale.h"
 #include "game/src/utils/Scaler.h"
 
 namespace plumeo {

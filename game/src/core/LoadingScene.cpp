@@ -2,8 +2,8 @@
 
 #include "engine/src/scene/Sprite.h"
 #include "engine/src/scene/Stage.h"
-#include "game/src/core/Locale.h"
 #include "game/src/core/MainScene.h"
+#include "game/src/utils/Locale.h"
 
 namespace plumeo {
 

@@ -5,14 +5,14 @@
 #include "engine/src/render/SpriteFrameCache.h"
 #include "framework/src/network/cloud/QVCloudConnector.h"
 #include "game/src/components/world/DictionaryVaras.h"
-#include "game/src/core/TimerManager.h"
-#include "game/src/factories/BackgroundFactory.h"
+#include "game/src/gameplay/backdrop/BackgroundFactory.h"
 #include "game/src/managers/GameManager.h"
 #include "game/src/screens/ScreenCatalogue.h"
 #include "game/src/screens/ScreenManager.h"
 #include "game/src/screens/Screens.h"
 #include "game/src/utils/Dictionaries.h"
 #include "game/src/utils/ResourcesFinder.h"
+#include "game/src/utils/TimerManager.h"
 
 namespace plumeo {
 

@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "game/src/data/items/ItemShop.h"
-#include "game/src/factories/AnimationItemFactory.h"
 #include "game/src/gameplay/GameSettings.h"
 #include "game/src/gameplay/Player.h"
+#include "game/src/gameplay/animation/AnimationItemFactory.h"
 #include "game/src/strategies/ItemPlumeo.h"
 #include "game/src/utils/Sounds.h"
 

@@ -5,7 +5,7 @@
 
 #include "engine/src/core/Geometry.h"
 #include "engine/src/core/Ref.h"
-#include "game/src/gameplay/ColliderType.h"
+#include "game/src/data/ColliderType.h"
 #include "game/src/gameplay/RunContext.h"
 #include "game/src/gameplay/WorldManager.h"
 #include "game/src/gameplay/backdrop/BackgroundManager.h"

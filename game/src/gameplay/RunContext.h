@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/src/core/Geometry.h"
-#include "game/src/gameplay/ColliderType.h"
+#include "game/src/data/ColliderType.h"
 
 namespace plumeo {
 

@@ -4,9 +4,9 @@
 #include <cstdlib>
 
 #include "game/src/data/missions/MissionType.h"
-#include "game/src/factories/AnimationFactory.h"
-#include "game/src/factories/BackgroundFactory.h"
-#include "game/src/factories/ColliderFactory.h"
+#include "game/src/gameplay/animation/AnimationFactory.h"
+#include "game/src/gameplay/backdrop/BackgroundFactory.h"
+#include "game/src/gameplay/obstacles/ColliderFactory.h"
 
 namespace plumeo {
 

@@ -7,6 +7,7 @@
 #include "engine/src/scene/Stage.h"
 #include "framework/src/platform/QVNetworkManager.h"
 #include "game/src/data/SaveGame.h"
+#include "game/src/data/ScreenId.h"
 #include "game/src/data/items/Consumable.h"
 #include "game/src/data/missions/Mission.h"
 #include "game/src/data/missions/MissionType.h"
@@ -18,6 +19,7 @@
 #include "game/src/managers/LevelManager.h"
 #include "game/src/managers/LifeManager.h"
 #include "game/src/managers/MissionManager.h"
+#include "game/src/managers/ScreenRequests.h"
 #include "game/src/managers/ShareManager.h"
 #include "game/src/managers/online/ChartboostManager.h"
 #include "game/src/managers/online/FacebookManager.h"
@@ -25,8 +27,6 @@
 #include "game/src/managers/online/InAppManager.h"
 #include "game/src/managers/online/OpenGraphs.h"
 #include "game/src/managers/online/PlumeoCloudConnector.h"
-#include "game/src/screens/ScreenManager.h"
-#include "game/src/screens/Screens.h"
 #include "game/src/utils/Sounds.h"
 
 namespace plumeo {
@@ -39,8 +39,8 @@ constexpr int kLivesPerPurchase = 5;
 constexpr int kDiamondsPerLivesPurchase = 2;
 constexpr int kPodiumPlaces = 3;
 
-ScreenManager& screens() {
-    return *ScreenManager::getInstance();
+ScreenRequests& screens() {
+    return screenRequests();
 }
 
 PlumeoCloudConnector& cloud() {
@@ -160,18 +160,18 @@ void GameManager::settleRun(int score) {
     screens().clearHistory();
     screens().clearQueue();
     if (score > getBestScore()) {
-        screens().queueScreen<ScreenNewRecord>();
+        screens().queueScreenById(ScreenId::NewRecord);
         setBestScore(score);
         m_saveGame->saveGameData(*this);
     }
     if (m_missions->hasSuccessfulMissions()) {
         // That screen hands out the stars, and finishes the missions when it is left.
-        screens().queueScreen<ScreenEndMission>();
+        screens().queueScreenById(ScreenId::EndMission);
         saveMissions();
     } else {
         finishValidMissions();
     }
-    screens().queueScreen<ScreenHomeScore>();
+    screens().queueScreenById(ScreenId::HomeScore);
 }
 
 void GameManager::closeRun(int score) {
@@ -304,7 +304,7 @@ bool GameManager::useConsumable(Consumable* item) {
 void GameManager::selectItem(ItemShop* item) {
     if (!item) return;
     m_items->selectItem(item);
-    screens().switchScreen<PopupShopItem>(true);
+    screens().switchScreenById(ScreenId::ShopItem, true);
 }
 
 ItemShop* GameManager::getItemSelected() const {
@@ -363,9 +363,9 @@ void GameManager::buyLives() {
         buy(kDiamondsPerLivesPurchase, MONEY_DIAMOND);
         giveLives(kLivesPerPurchase);
     } else if (qv::QVNetworkManager::getIsConnectedToNetwork()) {
-        screens().switchScreen<ScreenGetDiamonds>(true);
+        screens().switchScreenById(ScreenId::GetDiamonds, true);
     } else {
-        screens().switchScreen<PopupNoInternet>(true);
+        screens().switchScreenById(ScreenId::NoInternet, true);
     }
 }
 

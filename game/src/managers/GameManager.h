@@ -7,12 +7,12 @@
 
 #include "engine/src/core/Geometry.h"
 #include "engine/src/core/Ref.h"
+#include "game/src/data/ColliderType.h"
 #include "game/src/data/SaveRecords.h"
 #include "game/src/data/items/DataPushItem.h"
 #include "game/src/data/items/ItemHolder.h"
 #include "game/src/data/missions/MissionContext.h"
 #include "game/src/data/money/MoneyType.h"
-#include "game/src/gameplay/ColliderType.h"
 #include "game/src/gameplay/RunContext.h"
 #include "game/src/utils/Bag.h"
 #include "game/src/utils/Singleton.h"

@@ -6,7 +6,7 @@
 #include "game/src/gameplay/World.h"
 #include "game/src/managers/GameManager.h"
 #include "game/src/managers/MissionManager.h"
-#include "game/src/screens/ScreenManager.h"
+#include "game/src/managers/ScreenRequests.h"
 #include "game/src/strategies/ItemPlumeo.h"
 
 namespace plumeo {
@@ -34,7 +34,7 @@ void GameManager::runEnded(const RunFigures& figures) {
 }
 
 void GameManager::runChanged() {
-    ScreenManager::getInstance()->refresh();
+    screenRequests().refresh();
 }
 
 void GameManager::updateMissionsLaunch() {

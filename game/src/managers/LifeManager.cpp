@@ -1,10 +1,10 @@
 #include "game/src/managers/LifeManager.h"
 
-#include "game/src/core/TimerManager.h"
 #include "game/src/data/SaveGame.h"
 #include "game/src/managers/GameManager.h"
-#include "game/src/screens/ScreenManager.h"
+#include "game/src/managers/ScreenRequests.h"
 #include "game/src/utils/Saturating.h"
+#include "game/src/utils/TimerManager.h"
 
 namespace plumeo {
 
@@ -42,7 +42,7 @@ bool LifeManager::decreaseNumberOfLives() {
 void LifeManager::giveLives(int count) {
     m_lives = saturatingAdd(m_lives, count);
     if (m_lives >= FULL_LIFE) m_refill.stop();
-    ScreenManager::getInstance()->refresh();
+    screenRequests().refresh();
 }
 
 void LifeManager::reset() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/src/core/Timer.h"
+#include "game/src/utils/Timer.h"
 
 namespace plumeo {
 

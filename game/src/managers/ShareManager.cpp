@@ -6,11 +6,11 @@
 #include "framework/src/network/facebook/QVFacebookConnector.h"
 #include "framework/src/platform/Settings.h"
 #include "framework/src/utils/Strings.h"
+#include "game/src/data/ScreenId.h"
 #include "game/src/gameplay/Run.h"
 #include "game/src/managers/GameManager.h"
+#include "game/src/managers/ScreenRequests.h"
 #include "game/src/managers/online/GoogleAnalytics.h"
-#include "game/src/screens/ScreenId.h"
-#include "game/src/screens/ScreenManager.h"
 #include "game/src/utils/LocalTime.h"
 #include "game/src/utils/ResourcesFinder.h"
 #include "game/src/utils/Translation.h"
@@ -64,9 +64,9 @@ void finishSharing(const Post& post) {
     GoogleAnalytics::sendAnalyticsShare(post.analyticsTarget);
     // The level screen is a detour from the missions; the others are steps of the queue.
     if (post.screenId == ScreenId::NextLevel) {
-        ScreenManager::getInstance()->back();
+        screenRequests().back();
     } else {
-        ScreenManager::getInstance()->next(false);
+        screenRequests().next(false);
     }
 }
 
@@ -78,7 +78,7 @@ ShareManager::ShareManager() {
         bridge.addCallback(kCallbackGroup, post.callback, [&post](engine::Dictionary*) { finishSharing(post); });
     }
     bridge.addCallback(kCallbackGroup, "ShareManager::shareMoneyCallback",
-                       [](engine::Dictionary*) { ScreenManager::getInstance()->back(); });
+                       [](engine::Dictionary*) { screenRequests().back(); });
 }
 
 ShareManager::~ShareManager() {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "game/src/screens/ScreenId.h"
+#include "game/src/data/ScreenId.h"
 
 namespace plumeo {
 
@@ -82,6 +82,15 @@ void ScreenManager::updateScreen(float dt) {
 int ScreenManager::getCurrentScreenId() const {
     const Screen* current = find(m_current);
     return current ? current->getId() : ScreenId::None;
+}
+
+ClassId ScreenManager::typeOf(int id) const {
+    const auto entry = m_types.find(id);
+    return entry == m_types.end() ? nullptr : entry->second;
+}
+
+ScreenRequests& screenRequests() {
+    return *ScreenManager::getInstance();
 }
 
 Screen* ScreenManager::find(ClassId type) const {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/src/core/Ref.h"
+#include "game/src/managers/ScreenRequests.h"
 #include "game/src/screens/Screen.h"
 #include "game/src/utils/ClassId.h"
 #include "game/src/utils/Singleton.h"
@@ -25,12 +26,12 @@ struct ScreenManagerDataCallback {
 /// game's state has changed. `MainScene::update` drives the current screen once a frame through `updateScreen`,
 /// before the timers and the run, with the frame's seconds. A screen reads the game's state only through
 /// `GameManager`, and reads it again when refreshed.
-class ScreenManager : public Singleton<ScreenManager> {
+class ScreenManager final : public Singleton<ScreenManager>, public ScreenRequests {
 public:
     /// Registers the screen under its class. The first of a class stays.
     template <class T>
     void add(T* screen) {
-        if (screen) m_screens.try_emplace(classIdOf<T>(), screen);
+        if (screen && m_screens.try_emplace(classIdOf<T>(), screen).second) m_types[screen->getId()] = classIdOf<T>();
     }
 
     /// Shows the very first screen, without an animation.
@@ -53,25 +54,32 @@ public:
     }
 
     /// Switches to the newest screen of the history.
-    void back();
+    void back() override;
     /// Switches to the oldest screen of the queue.
-    void next(bool keepInHistory);
-    void clearHistory();
-    void clearQueue();
+    void next(bool keepInHistory) override;
+    void clearHistory() override;
+    void clearQueue() override;
+    /// The same as by class, for the screen registered with that `ScreenId`.
+    void switchScreenById(int id, bool keepInHistory) override { switchScreen(typeOf(id), keepInHistory); }
+    void queueScreenById(int id) override { m_queue.push_back(typeOf(id)); }
 
     /// Has the current screen read the game state again.
-    void refresh();
+    void refresh() override;
     void updateScreen(float dt);
     /// A `ScreenId`; 0 before the first screen. A leaving screen is current until it has left.
-    int getCurrentScreenId() const;
+    int getCurrentScreenId() const override;
 
 private:
     Screen* find(ClassId type) const;
+    /// Null for an id that no registered screen has, which `find` knows of no screen for.
+    ClassId typeOf(int id) const;
     void finishSwitchScreen(ScreenManagerDataCallback request);
 
     std::vector<ClassId> m_history;
     std::deque<ClassId> m_queue;
     std::map<ClassId, engine::Ref<Screen>> m_screens;
+    /// The class of each registered screen, by its `ScreenId`.
+    std::map<int, ClassId> m_types;
     ClassId m_current = nullptr;
     /// The screen beneath the popups. The history cannot say: a run may end, and clear it, while a popup is open.
     Screen* m_covered = nullptr;

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "game/src/data/items/ItemShop.h"
-#include "game/src/factories/ItemFactory.h"
 #include "game/src/gameplay/Player.h"
 #include "game/src/gameplay/RunContext.h"
+#include "game/src/strategies/ItemFactory.h"
 #include "game/src/strategies/ItemPlumeo.h"
 
 namespace plumeo {

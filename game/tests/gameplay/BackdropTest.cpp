@@ -3,8 +3,8 @@
 
 #include "engine/src/scene/ColorLayer.h"
 #include "engine/src/scene/Stage.h"
-#include "game/src/factories/BackgroundFactory.h"
 #include "game/src/gameplay/Run.h"
+#include "game/src/gameplay/backdrop/BackgroundFactory.h"
 #include "game/src/gameplay/backdrop/Decor.h"
 #include "game/src/gameplay/backdrop/ScenerySpawn.h"
 #include "game/src/screens/Screens.h"

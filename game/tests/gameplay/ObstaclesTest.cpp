@@ -2,10 +2,10 @@
 #include <set>
 
 #include "game/src/data/items/ItemShop.h"
-#include "game/src/factories/SpecificColliderFactory.h"
 #include "game/src/gameplay/Run.h"
 #include "game/src/gameplay/obstacles/Colliders.h"
 #include "game/src/gameplay/obstacles/CollisionTool.h"
+#include "game/src/gameplay/obstacles/SpecificColliderFactory.h"
 #include "game/tests/support/FlightTest.h"
 
 namespace plumeo {

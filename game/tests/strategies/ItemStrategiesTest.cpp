@@ -1,4 +1,4 @@
-#include "game/src/factories/ItemFactory.h"
+#include "game/src/strategies/ItemFactory.h"
 #include "game/src/strategies/ItemPlumeo.h"
 #include "game/src/strategies/activation/ConditionStrategies.h"
 #include "game/tests/support/BirdTest.h"

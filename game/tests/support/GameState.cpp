@@ -3,14 +3,13 @@
 #include "engine/src/core/Object.h"
 #include "engine/tests/support/EngineTest.h"
 #include "framework/tests/support/FrameworkTest.h"
-#include "game/src/core/TimerManager.h"
 #include "game/src/data/money/GainParserCredits.h"
-#include "game/src/factories/BackgroundFactory.h"
-#include "game/src/factories/ColliderFactory.h"
-#include "game/src/factories/VaraFactory.h"
 #include "game/src/gameplay/GameSettings.h"
 #include "game/src/gameplay/Player.h"
 #include "game/src/gameplay/animation/AnimationManager.h"
+#include "game/src/gameplay/backdrop/BackgroundFactory.h"
+#include "game/src/gameplay/launch/VaraFactory.h"
+#include "game/src/gameplay/obstacles/ColliderFactory.h"
 #include "game/src/managers/GameManager.h"
 #include "game/src/managers/online/GoogleAnalytics.h"
 #include "game/src/managers/online/PlumeoCloudConnector.h"
@@ -18,6 +17,7 @@
 #include "game/src/screens/LayerRepository.h"
 #include "game/src/screens/ScreenManager.h"
 #include "game/src/utils/Scaler.h"
+#include "game/src/utils/TimerManager.h"
 
 namespace plumeo {
 

@@ -7,8 +7,8 @@
 #include "framework/src/network/cloud/QVCloudCall.h"
 #include "framework/tests/support/FrameworkTest.h"
 #include "game/src/core/GameApplication.h"
+#include "game/src/data/ScreenId.h"
 #include "game/src/managers/GameManager.h"
-#include "game/src/screens/ScreenId.h"
 #include "game/src/screens/ScreenManager.h"
 
 namespace plumeo {

@@ -3,12 +3,12 @@
 #include "engine/src/render/NullRenderer.h"
 #include "engine/src/scene/Stage.h"
 #include "engine/tests/support/EngineTest.h"
-#include "game/src/core/Timer.h"
-#include "game/src/core/TimerManager.h"
 #include "game/src/utils/Arrondi.h"
 #include "game/src/utils/Bag.h"
 #include "game/src/utils/CSV.h"
 #include "game/src/utils/DebugDraw.h"
+#include "game/src/utils/Timer.h"
+#include "game/src/utils/TimerManager.h"
 
 namespace plumeo {
 

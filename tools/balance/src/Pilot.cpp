@@ -6,12 +6,12 @@
 #include <stdexcept>
 
 #include "engine/src/core/Random.h"
+#include "game/src/data/ScreenId.h"
 #include "game/src/data/items/ItemShop.h"
 #include "game/src/data/missions/Mission.h"
 #include "game/src/gameplay/Player.h"
 #include "game/src/gameplay/Run.h"
 #include "game/src/managers/GameManager.h"
-#include "game/src/screens/ScreenId.h"
 #include "game/src/strategies/ItemPlumeo.h"
 #include "game/src/strategies/activation/ConditionStrategies.h"
 #include "host/src/Play.h"

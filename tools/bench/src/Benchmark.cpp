@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "engine/src/files/Files.h"
+#include "game/src/data/ScreenId.h"
 #include "game/src/data/items/ItemShop.h"
 #include "game/src/gameplay/World.h"
 #include "game/src/managers/GameManager.h"
-#include "game/src/screens/ScreenId.h"
 #include "game/src/screens/ScreenManager.h"
 #include "game/src/screens/Screens.h"
 #include "tools/balance/src/Kit.h"

@@ -1,8 +1,8 @@
 #include "tools/drive/src/GameState.h"
 
+#include "game/src/data/ScreenId.h"
 #include "game/src/gameplay/Run.h"
 #include "game/src/managers/GameManager.h"
-#include "game/src/screens/ScreenId.h"
 #include "game/src/screens/ScreenManager.h"
 
 namespace drive {

@@ -3,10 +3,10 @@
 #include "engine/src/actions/Actions.h"
 #include "framework/src/utils/Strings.h"
 #include "game/src/components/Pieces.h"
-#include "game/src/core/Locale.h"
 #include "game/src/gameplay/Run.h"
 #include "game/src/managers/GameManager.h"
 #include "game/src/utils/Dictionaries.h"
+#include "game/src/utils/Locale.h"
 #include "game/src/utils/Translation.h"
 
 namespace plumeo {

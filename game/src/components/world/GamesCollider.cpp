@@ -1,9 +1,9 @@
 #include "game/src/components/world/GamesCollider.h"
 
 #include "engine/src/render/SpriteFrameCache.h"
-#include "game/src/factories/AnimationFactory.h"
 #include "game/src/gameplay/Player.h"
 #include "game/src/gameplay/Run.h"
+#include "game/src/gameplay/animation/AnimationFactory.h"
 #include "game/src/gameplay/obstacles/Collider.h"
 #include "game/src/managers/GameManager.h"
 #include "game/src/utils/Dictionaries.h"

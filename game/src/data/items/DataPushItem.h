@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/src/gameplay/ColliderType.h"
+#include "game/src/data/ColliderType.h"
 
 namespace plumeo {
 

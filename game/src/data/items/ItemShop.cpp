@@ -1,7 +1,7 @@
 #include "game/src/data/items/ItemShop.h"
 
+#include "game/src/data/ColliderType.h"
 #include "game/src/data/items/DataPushItem.h"
-#include "game/src/gameplay/ColliderType.h"
 
 namespace plumeo {
 

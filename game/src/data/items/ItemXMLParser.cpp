@@ -4,8 +4,8 @@
 
 #include "engine/src/core/Log.h"
 #include "engine/src/files/Files.h"
+#include "game/src/data/ColliderType.h"
 #include "game/src/data/items/ItemShop.h"
-#include "game/src/gameplay/ColliderType.h"
 
 namespace plumeo {
 

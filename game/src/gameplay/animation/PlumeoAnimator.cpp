@@ -1,6 +1,6 @@
 #include "game/src/gameplay/animation/PlumeoAnimator.h"
 
-#include "game/src/factories/PlumeoAnimationFactory.h"
+#include "game/src/gameplay/animation/PlumeoAnimationFactory.h"
 
 namespace plumeo {
 

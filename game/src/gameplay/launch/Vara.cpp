@@ -1,7 +1,7 @@
 #include "game/src/gameplay/launch/Vara.h"
 
 #include "game/src/data/items/ItemShop.h"
-#include "game/src/factories/VaraFactory.h"
+#include "game/src/gameplay/launch/VaraFactory.h"
 
 namespace plumeo {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/src/gameplay/ColliderType.h"
+#include "game/src/data/ColliderType.h"
 #include "game/src/gameplay/GameObject.h"
 
 namespace plumeo {

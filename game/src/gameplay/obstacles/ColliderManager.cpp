@@ -3,9 +3,9 @@
 #include "engine/src/core/Log.h"
 #include "engine/src/core/Random.h"
 #include "game/src/data/items/ItemShop.h"
-#include "game/src/factories/ColliderFactory.h"
-#include "game/src/factories/SpecificColliderFactory.h"
+#include "game/src/gameplay/obstacles/ColliderFactory.h"
 #include "game/src/gameplay/obstacles/Colliders.h"
+#include "game/src/gameplay/obstacles/SpecificColliderFactory.h"
 #include "game/src/utils/Scaler.h"
 
 namespace plumeo {

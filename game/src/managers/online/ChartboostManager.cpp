@@ -3,7 +3,7 @@
 #include "engine/src/core/Log.h"
 #include "framework/src/platform/Settings.h"
 #include "game/src/managers/GameManager.h"
-#include "game/src/screens/ScreenManager.h"
+#include "game/src/managers/ScreenRequests.h"
 
 namespace plumeo {
 
@@ -30,7 +30,7 @@ void ChartboostManager::interstitial() {
     if (shouldDisplayInterstitial(nullptr)) {
         engine::InterstitialBridge::shared().showInterstitial();
     } else {
-        ScreenManager::getInstance()->next(true);
+        screenRequests().next(true);
     }
 }
 
@@ -65,7 +65,7 @@ void ChartboostManager::didClickInterstitial(const char*) {
 void ChartboostManager::finishInterstitial(const char* callback, bool wasSeen) {
     trace(callback);
     if (wasSeen) mHasAlreadyShowInterstitial = true;
-    ScreenManager::getInstance()->next(false);
+    screenRequests().next(false);
 }
 
 }  // namespace plumeo

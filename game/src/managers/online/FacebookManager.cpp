@@ -21,8 +21,8 @@
 #include "framework/src/utils/Strings.h"
 #include "game/src/data/SaveGame.h"
 #include "game/src/managers/GameManager.h"
+#include "game/src/managers/ScreenRequests.h"
 #include "game/src/managers/online/PlumeoCloudConnector.h"
-#include "game/src/screens/ScreenManager.h"
 
 namespace plumeo {
 
@@ -172,7 +172,7 @@ FacebookManager::FacebookManager()
       // after this manager does: the screen shows it from the next frame.
       m_identityObservation(engine::NotificationCenter::shared().observe(
           qv::QVCloudConnector::kCheckForNIDChangeNotification,
-          [](engine::Object*) { engine::Scheduler::shared().post([] { ScreenManager::getInstance()->refresh(); }); })) {
+          [](engine::Object*) { engine::Scheduler::shared().post([] { screenRequests().refresh(); }); })) {
     const auto answer = [this](const char* name, void (FacebookManager::*handler)()) {
         engine::Bridge::shared().addCallback(kCallbackGroup, name,
                                              [this, handler](engine::Dictionary*) { (this->*handler)(); });
@@ -213,17 +213,17 @@ bool FacebookManager::isSessionOpen() const {
 void FacebookManager::loginSuccess() {
     trace(__func__);
     GameManager::getInstance()->payFirstConnectionGift();
-    ScreenManager::getInstance()->refresh();
+    screenRequests().refresh();
 }
 
 void FacebookManager::loginFail() {
     trace(__func__);
-    ScreenManager::getInstance()->refresh();
+    screenRequests().refresh();
 }
 
 void FacebookManager::logoutSuccess() {
     trace(__func__);
-    ScreenManager::getInstance()->refresh();
+    screenRequests().refresh();
 }
 
 void FacebookManager::validateTokenCallback() {
@@ -257,7 +257,7 @@ void FacebookManager::friendsReceived(engine::Object* received) {
         return [this, ranking = m_mergedFriends] {
             m_friends = ranking;
             m_shownFriends.assign(ranking->size(), nullptr);
-            ScreenManager::getInstance()->refresh();
+            screenRequests().refresh();
             engine::NotificationCenter::shared().post(kFriendsRankedNotification);
         };
     });

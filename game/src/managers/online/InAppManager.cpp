@@ -6,8 +6,8 @@
 #include "framework/src/network/billing/QVBillingManager.h"
 #include "game/src/data/money/InAppProduct.h"
 #include "game/src/managers/GameManager.h"
+#include "game/src/managers/ScreenRequests.h"
 #include "game/src/managers/online/PlumeoCloudConnector.h"
-#include "game/src/screens/ScreenManager.h"
 #include "game/src/utils/Saturating.h"
 
 namespace plumeo {
@@ -103,14 +103,14 @@ void InAppManager::packsReceived(const engine::Array& products) {
     engine::logDebug("InAppManager::packsReceived mCurrencyCode = %s", mCurrencyCode.c_str());
     getAppleRates();
     getEuroRates();
-    ScreenManager::getInstance()->refresh();
+    screenRequests().refresh();
 }
 
 void InAppManager::packPurchased(const std::string& id) {
     if (!m_products.contains(id)) return;
     const MoneyType type = id.find(kCoinPack) != id.npos ? MONEY_CREDIT : MONEY_DIAMOND;
     GameManager::getInstance()->finishPurchasePack(m_products.at(id), type);
-    ScreenManager::getInstance()->refresh();
+    screenRequests().refresh();
 }
 
 void InAppManager::getAppleRates() {

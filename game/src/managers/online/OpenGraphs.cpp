@@ -3,12 +3,12 @@
 #include "engine/src/core/Log.h"
 #include "framework/src/data/Json.h"
 #include "framework/src/network/facebook/QVFacebookConnector.h"
+#include "game/src/data/ScreenId.h"
 #include "game/src/data/items/ItemShop.h"
 #include "game/src/data/missions/Mission.h"
 #include "game/src/data/missions/MissionType.h"
 #include "game/src/managers/ShareManager.h"
 #include "game/src/managers/online/PlumeoCloudConnector.h"
-#include "game/src/screens/ScreenId.h"
 #include "game/src/utils/Translation.h"
 
 namespace plumeo {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/src/gameplay/ColliderType.h"
+#include "game/src/data/ColliderType.h"
 #include "game/src/gameplay/Player.h"
 #include "game/src/strategies/activation/ActivationStrategies.h"
 #include "game/src/strategies/activation/ConditionStrategies.h"

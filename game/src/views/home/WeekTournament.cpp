@@ -2,8 +2,8 @@
 
 #include "engine/src/widgets/Label.h"
 #include "framework/src/utils/Strings.h"
-#include "game/src/core/TimerManager.h"
 #include "game/src/utils/LocalTime.h"
+#include "game/src/utils/TimerManager.h"
 #include "game/src/utils/Translation.h"
 #include "game/src/views/layout/LayoutView.h"
 

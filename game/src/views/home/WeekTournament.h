@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "game/src/core/Timer.h"
+#include "game/src/utils/Timer.h"
 
 namespace engine {
 class Label;

@@ -3,7 +3,7 @@
 #include "engine/src/render/SpriteFrameCache.h"
 #include "game/src/components/world/DictionaryVaras.h"
 #include "game/src/data/items/ItemShop.h"
-#include "game/src/factories/SpecificColliderFactory.h"
+#include "game/src/gameplay/obstacles/SpecificColliderFactory.h"
 #include "game/src/utils/Dictionaries.h"
 
 namespace plumeo {

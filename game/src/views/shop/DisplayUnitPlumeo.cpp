@@ -3,7 +3,7 @@
 #include "engine/src/core/Random.h"
 #include "engine/src/render/SpriteFrame.h"
 #include "game/src/data/items/ItemShop.h"
-#include "game/src/factories/PlumeoAnimationFactory.h"
+#include "game/src/gameplay/animation/PlumeoAnimationFactory.h"
 #include "game/src/utils/Dictionaries.h"
 
 namespace plumeo {

@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "game/src/factories/DisplayUnitItemFactory.h"
 #include "game/src/gameplay/animation/AnimationSheet.h"
 #include "game/src/gameplay/animation/IPlumeoAnimate.h"
 #include "game/src/gameplay/animation/ItemPlumeoPositioner.h"
+#include "game/src/strategies/DisplayUnitItemFactory.h"
 #include "game/src/views/shop/DisplayUnit.h"
 
 namespace plumeo {

@@ -1,4 +1,4 @@
-#include "game/src/core/Locale.h"
+#include "game/src/utils/Locale.h"
 
 #include "engine/src/files/Catalogue.h"
 #include "engine/src/files/Language.h"

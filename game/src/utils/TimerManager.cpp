@@ -1,6 +1,6 @@
-#include "game/src/core/TimerManager.h"
+#include "game/src/utils/TimerManager.h"
 
-#include "game/src/core/Timer.h"
+#include "game/src/utils/Timer.h"
 
 namespace plumeo {
 

@@ -1,4 +1,4 @@
-#include "game/src/factories/DisplayUnitItemFactory.h"
+#include "game/src/strategies/DisplayUnitItemFactory.h"
 
 namespace plumeo {
 

@@ -1,4 +1,4 @@
-#include "game/src/factories/PlumeoAnimationFactory.h"
+#include "game/src/gameplay/animation/PlumeoAnimationFactory.h"
 
 #include <array>
 

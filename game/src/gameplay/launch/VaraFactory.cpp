@@ -1,4 +1,4 @@
-#include "game/src/factories/VaraFactory.h"
+#include "game/src/gameplay/launch/VaraFactory.h"
 
 #include "game/src/strategies/Parameters.h"
 

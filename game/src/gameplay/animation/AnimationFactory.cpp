@@ -1,4 +1,4 @@
-#include "game/src/factories/AnimationFactory.h"
+#include "game/src/gameplay/animation/AnimationFactory.h"
 
 #include <array>
 

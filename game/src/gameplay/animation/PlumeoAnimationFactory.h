@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "game/src/factories/FrameSource.h"
 #include "game/src/gameplay/animation/AnimationSheet.h"
+#include "game/src/gameplay/animation/FrameSource.h"
 
 namespace plumeo {
 

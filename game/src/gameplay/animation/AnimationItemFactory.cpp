@@ -1,4 +1,4 @@
-#include "game/src/factories/AnimationItemFactory.h"
+#include "game/src/gameplay/animation/AnimationItemFactory.h"
 
 #include "game/src/gameplay/animation/AnimationManager.h"
 

@@ -1,4 +1,4 @@
-#include "game/src/factories/SpecificColliderFactory.h"
+#include "game/src/gameplay/obstacles/SpecificColliderFactory.h"
 
 #include <algorithm>
 #include <initializer_list>

@@ -1,8 +1,8 @@
-#include "game/src/factories/ColliderFactory.h"
+#include "game/src/gameplay/obstacles/ColliderFactory.h"
 
 #include <initializer_list>
 
-#include "game/src/factories/AnimationFactory.h"
+#include "game/src/gameplay/animation/AnimationFactory.h"
 #include "game/src/gameplay/animation/AnimationManager.h"
 #include "game/src/gameplay/obstacles/Colliders.h"
 #include "game/src/strategies/effects/PresentationEffects.h"

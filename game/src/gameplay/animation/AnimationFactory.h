@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/src/factories/FrameSource.h"
 #include "game/src/gameplay/animation/Animation.h"
+#include "game/src/gameplay/animation/FrameSource.h"
 
 namespace plumeo {
 

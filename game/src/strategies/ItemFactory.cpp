@@ -1,4 +1,4 @@
-#include "game/src/factories/ItemFactory.h"
+#include "game/src/strategies/ItemFactory.h"
 
 #include "engine/src/core/Log.h"
 #include "game/src/strategies/ItemPlumeo.h"

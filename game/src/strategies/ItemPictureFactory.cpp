@@ -1,4 +1,4 @@
-#include "game/src/factories/ItemPictureFactory.h"
+#include "game/src/strategies/ItemPictureFactory.h"
 
 #include "engine/src/render/SpriteFrameCache.h"
 #include "framework/src/utils/Strings.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "game/src/factories/ItemPictureFactory.h"
 #include "game/src/gameplay/GameObject.h"
+#include "game/src/strategies/ItemPictureFactory.h"
 
 namespace plumeo {
 

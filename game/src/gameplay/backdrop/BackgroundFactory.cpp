@@ -1,4 +1,4 @@
-#include "game/src/factories/BackgroundFactory.h"
+#include "game/src/gameplay/backdrop/BackgroundFactory.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/src/factories/ItemPictureFactory.h"
+#include "game/src/strategies/ItemPictureFactory.h"
 #include "game/src/strategies/activation/SAFactory.h"
 #include "game/src/strategies/duration/SDFactory.h"
 #include "game/src/strategies/effects/SEFactory.h"

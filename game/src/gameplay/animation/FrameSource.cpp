@@ -1,4 +1,4 @@
-#include "game/src/factories/FrameSource.h"
+#include "game/src/gameplay/animation/FrameSource.h"
 
 #include "engine/src/actions/FrameAnimation.h"
 #include "engine/src/render/SpriteFrameCache.h"

@@ -1,7 +1,7 @@
-#include "game/src/core/Timer.h"
+#include "game/src/utils/Timer.h"
 
 #include "engine/src/core/Clock.h"
-#include "game/src/core/TimerManager.h"
+#include "game/src/utils/TimerManager.h"
 
 namespace plumeo {
 
