@@ -6,7 +6,7 @@
 #include "game/src/components/Pieces.h"
 #include "game/src/managers/GameManager.h"
 #include "game/src/managers/LifeManager.h"
-#include "game/src/screens/ScreenManager.h"
+#include "game/src/managers/ScreenRequests.h"
 #include "game/src/utils/ColorPalette.h"
 #include "game/src/utils/Dictionaries.h"
 
@@ -28,7 +28,7 @@ engine::Layer* SpecificNoEnergy::create() {
 }
 
 void SpecificNoEnergy::updateScreen(float) {
-    if (showCountdown()) ScreenManager::getInstance()->back();
+    if (showCountdown()) screenRequests().back();
 }
 
 bool SpecificNoEnergy::showCountdown() {

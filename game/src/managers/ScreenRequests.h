@@ -2,9 +2,9 @@
 
 namespace plumeo {
 
-/// What the managers ask of the screens: a refresh once the game's state has changed, and the screens that a result
-/// or a shortfall calls for, named by their `ScreenId`. The screen manager answers it; a request for a screen that
-/// is not registered does nothing.
+/// What the managers and the components ask of the screens: a refresh once the game's state has changed, and the
+/// screens that a result, a shortfall or a button calls for, named by their `ScreenId`. The screen manager answers
+/// it; a request for a screen that is not registered does nothing.
 class ScreenRequests {
 public:
     /// Has the current screen read the game state again.

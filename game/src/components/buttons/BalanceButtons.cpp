@@ -3,9 +3,9 @@
 #include "engine/src/widgets/Menu.h"
 #include "framework/src/platform/QVNetworkManager.h"
 #include "game/src/components/Pieces.h"
+#include "game/src/data/ScreenId.h"
 #include "game/src/managers/GameManager.h"
-#include "game/src/screens/ScreenManager.h"
-#include "game/src/screens/Screens.h"
+#include "game/src/managers/ScreenRequests.h"
 #include "game/src/utils/ColorPalette.h"
 
 namespace plumeo {
@@ -15,10 +15,10 @@ engine::Label* makeFigure(const char* text) {
     return makeLabel(text, 40, ColorPalette::COLOR_ORANGE);
 }
 
-template <class PackScreen>
-void showPacks() {
+/// `packs` is a `ScreenId`.
+void showPacks(int packs) {
     const bool isOnline = qv::QVNetworkManager::getIsConnectedToNetwork();
-    ScreenManager::getInstance()->switchScreen(isOnline ? classIdOf<PackScreen>() : classIdOf<PopupNoInternet>(), true);
+    screenRequests().switchScreenById(isOnline ? packs : ScreenId::NoInternet, true);
 }
 
 }  // namespace
@@ -46,7 +46,7 @@ ButtonCoins::ButtonCoins()
                                  .handlerName = "buttonCoinsAction"}) {}
 
 void ButtonCoins::buttonCoinsAction() {
-    showPacks<ScreenGetCoins>();
+    showPacks(ScreenId::GetCoins);
 }
 
 ButtonDiamonds::ButtonDiamonds()
@@ -57,7 +57,7 @@ ButtonDiamonds::ButtonDiamonds()
                                   .handlerName = "menuDiamonds"}) {}
 
 void ButtonDiamonds::menuDiamonds() {
-    showPacks<ScreenGetDiamonds>();
+    showPacks(ScreenId::GetDiamonds);
 }
 
 ButtonLives::ButtonLives()
@@ -73,7 +73,7 @@ void ButtonLives::refresh() {
 }
 
 void ButtonLives::menuLives() {
-    ScreenManager::getInstance()->switchScreen<ScreenNoEnergy>(true);
+    screenRequests().switchScreenById(ScreenId::NoEnergy, true);
 }
 
 engine::Label* ButtonLives::makeCaption() {

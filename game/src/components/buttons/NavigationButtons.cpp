@@ -2,9 +2,9 @@
 
 #include "engine/src/widgets/Menu.h"
 #include "game/src/components/Pieces.h"
+#include "game/src/data/ScreenId.h"
 #include "game/src/managers/GameManager.h"
-#include "game/src/screens/ScreenManager.h"
-#include "game/src/screens/Screens.h"
+#include "game/src/managers/ScreenRequests.h"
 
 namespace plumeo {
 namespace {
@@ -18,7 +18,7 @@ ButtonBack::ButtonBack()
     : ButtonComponent({.picture = kArrow, .place = kTopRight, .handler = back, .handlerName = "back"}) {}
 
 void ButtonBack::back() {
-    ScreenManager::getInstance()->back();
+    screenRequests().back();
 }
 
 ButtonNext::ButtonNext()
@@ -28,7 +28,7 @@ ButtonNext::ButtonNext()
                        .handlerName = "buttonNextAction"}) {}
 
 void ButtonNext::buttonNextAction() const {
-    ScreenManager::getInstance()->next(m_keepInHistory);
+    screenRequests().next(m_keepInHistory);
 }
 
 ButtonHome::ButtonHome()
@@ -46,7 +46,7 @@ engine::Layer* ButtonHome::create() {
 }
 
 void ButtonHome::menuHome() {
-    ScreenManager::getInstance()->switchScreen<ScreenHomeLogo>(false);
+    screenRequests().switchScreenById(ScreenId::HomeLogo, false);
 }
 
 ButtonMainMenu::ButtonMainMenu()
@@ -54,7 +54,7 @@ ButtonMainMenu::ButtonMainMenu()
           {.picture = kArrow, .place = kTopRight, .handler = switchMainMenu, .handlerName = "switchMainMenu"}) {}
 
 void ButtonMainMenu::switchMainMenu() {
-    ScreenManager::getInstance()->switchScreen<ScreenHomeLogo>(true);
+    screenRequests().switchScreenById(ScreenId::HomeLogo, true);
 }
 
 ButtonPause::ButtonPause()
@@ -65,7 +65,7 @@ ButtonPause::ButtonPause()
                        .handlerName = "pause"}) {}
 
 void ButtonPause::pause() {
-    ScreenManager::getInstance()->switchScreen<ScreenSettings>(true);
+    screenRequests().switchScreenById(ScreenId::Settings, true);
 }
 
 ButtonShop::ButtonShop()
@@ -77,7 +77,7 @@ ButtonShop::ButtonShop()
 
 void ButtonShop::sendToShop() {
     GameManager::getInstance()->goToShop();
-    ScreenManager::getInstance()->switchScreen<ScreenShop>(true);
+    screenRequests().switchScreenById(ScreenId::Shop, true);
 }
 
 ButtonSwitchScreen::ButtonSwitchScreen()
@@ -89,7 +89,7 @@ void ButtonSwitchScreen::animationLeave(std::function<void()> onLeft) {
 }
 
 void ButtonSwitchScreen::switchScreen() {
-    ScreenManager::getInstance()->switchScreen<BlackScreen>(true);
+    screenRequests().switchScreenById(ScreenId::Black, true);
 }
 
 }  // namespace plumeo

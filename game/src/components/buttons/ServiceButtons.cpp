@@ -6,7 +6,7 @@
 #include "framework/src/utils/Strings.h"
 #include "game/src/components/Pieces.h"
 #include "game/src/managers/GameManager.h"
-#include "game/src/screens/ScreenManager.h"
+#include "game/src/managers/ScreenRequests.h"
 #include "game/src/utils/ColorPalette.h"
 #include "game/src/utils/Translation.h"
 
@@ -22,7 +22,7 @@ ButtonGetEnergy::ButtonGetEnergy()
 
 void ButtonGetEnergy::buyLives() {
     // Back first, so that whatever a failed purchase opens follows the screen that the player came from.
-    ScreenManager::getInstance()->back();
+    screenRequests().back();
     GameManager::getInstance()->buyLives();
 }
 

@@ -3,7 +3,7 @@
 #include "game/src/gameplay/Run.h"
 #include "game/src/gameplay/launch/LauncherLayer.h"
 #include "game/src/managers/GameManager.h"
-#include "game/src/screens/ScreenManager.h"
+#include "game/src/managers/ScreenRequests.h"
 
 namespace plumeo {
 
@@ -14,7 +14,7 @@ engine::Layer* SpecificLauncherComponent::create() {
 void SpecificLauncherComponent::loadCache() {
     GameManager::getInstance()->getRun().setIsInGame(true);
     GameManager::getInstance()->getRun().newGame();
-    ScreenManager::getInstance()->refresh();
+    screenRequests().refresh();
 }
 
 void SpecificLauncherComponent::unloadCache() {

@@ -1,4 +1,4 @@
-#include "game/src/screens/ScreenCatalogue.h"
+#include "game/src/core/ScreenCatalogue.h"
 
 #include "game/src/components/SpecificNoEnergy.h"
 #include "game/src/components/backgrounds/Backgrounds.h"
