@@ -53,7 +53,7 @@ constexpr const char* kBusyItems[] = {"jetpack",    "casque_helicoptere", "moto_
 std::vector<std::string_view> worldsEarthLast() {
     std::vector<std::string_view> names;
     for (const WorldRow& world : worlds()) names.push_back(world.name);
-    std::ranges::rotate(names, names.begin() + 1);
+    std::rotate(names.begin(), names.begin() + 1, names.end());
     return names;
 }
 
