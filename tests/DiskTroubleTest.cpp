@@ -8,6 +8,7 @@
 #include "engine/src/files/FileWriter.h"
 #include "engine/tests/support/SmallDisk.h"
 #include "game/src/data/SaveGame.h"
+#include "game/src/gameplay/Run.h"
 #include "game/tests/support/GameTest.h"
 
 namespace plumeo {
@@ -58,9 +59,9 @@ protected:
             game().saveMoney();
             engine::FileWriter::shared().finish();
             setTrouble(trouble, true);
-            game().newGame();
+            game().getRun().newGame();
             game().earnMoney(kRunCoins, MONEY_CREDIT);
-            game().endGame();
+            game().getRun().endGame();
             engine::FileWriter::shared().finish();
             figures = {.lives = game().getLives(), .coins = game().getMoney(MONEY_CREDIT)};
             if (m_errorLines.empty()) leave(7, "the disk refused nothing");

@@ -6,6 +6,7 @@
 #include "framework/src/network/cloud/QVCloudConnector.h"
 #include "game/src/components/world/DictionaryVaras.h"
 #include "game/src/core/ScreenCatalogue.h"
+#include "game/src/gameplay/Run.h"
 #include "game/src/gameplay/backdrop/BackgroundFactory.h"
 #include "game/src/managers/GameManager.h"
 #include "game/src/screens/ScreenManager.h"
@@ -47,8 +48,8 @@ MainScene::MainScene()
     game->load();
     // Now that the save has said which world and outfit the home screen shows, those decode while the screens are
     // made.
-    BackgroundFactory::of(worldNamed(game->getWorldEquiped()))->fetchAhead();
-    DictionaryVaras::fetchAhead(game->getVaraEquiped());
+    BackgroundFactory::of(worldNamed(game->getRun().getWorldEquiped()))->fetchAhead();
+    DictionaryVaras::fetchAhead(game->getRun().getVaraEquiped());
     registerComponents();
     registerScreens(this);
     ScreenManager::getInstance()->startScreen<ScreenHomeLogo>();

@@ -111,8 +111,8 @@ TEST_F(SaveGameTest, RecordsOfANewerVersionStayWholeThroughRunsSavesAndPushes) {
     };
     const auto describeEquipment = [] {
         std::vector<int> worn;
-        for (int index = 0; index < game().getNumberPlumeoItemEquiped(); ++index) {
-            worn.push_back(game().getPlumeoItemEquiped(index)->getId());
+        for (int index = 0; index < game().getRun().getNumberPlumeoItemEquiped(); ++index) {
+            worn.push_back(game().getRun().getPlumeoItemEquiped(index)->getId());
         }
         return worn;
     };
@@ -133,8 +133,8 @@ TEST_F(SaveGameTest, RecordsOfANewerVersionStayWholeThroughRunsSavesAndPushes) {
     for (const Mission* mission : game().getCurrentMissions()) EXPECT_NE(mission->getId(), 99999);
     EXPECT_EQ(describeEquipment(), known);
     EXPECT_THAT(known, testing::Contains(kHelmet));
-    game().newGame();
-    game().endGame();
+    game().getRun().newGame();
+    game().getRun().endGame();
     game().giveItem(kSuperVara, 3);
     ASSERT_TRUE(game().useConsumable(static_cast<Consumable*>(game().getItem(kSuperVara))));
     game().earnExperience(game().getExperienceNeeded() + 1);
