@@ -111,8 +111,8 @@ TEST_F(CloudProgressTest, TheGiftForConnectingStaysOnLoggingOutAndIsPaidOnce) {
         engine::NotificationCenter::shared().post(qv::QVCloudConnector::kCheckForNIDChangeNotification, identity);
         waitForTheService();
     };
-    game().newGame();
-    game().endGame();
+    game().getRun().newGame();
+    game().getRun().endGame();
     waitForTheService();
     const int earned = game().getMoney(MONEY_CREDIT);
     ASSERT_EQ(account().getData()["account_data"]["plumeoCredit"], earned);
