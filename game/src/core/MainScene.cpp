@@ -3,7 +3,10 @@
 #include "engine/src/core/NotificationCenter.h"
 #include "engine/src/render/BitmapFont.h"
 #include "engine/src/render/SpriteFrameCache.h"
+#include "engine/src/render/TextureCache.h"
 #include "framework/src/network/cloud/QVCloudConnector.h"
+#include "game/src/components/backgrounds/Backgrounds.h"
+#include "game/src/components/backgrounds/Effects.h"
 #include "game/src/components/world/DictionaryVaras.h"
 #include "game/src/core/ScreenCatalogue.h"
 #include "game/src/gameplay/Run.h"
@@ -26,6 +29,12 @@ constexpr const char* kStartAtlases[] = {
     DictionaryMissions::NAME_PLIST, DictionaryMenu::NAME_PLIST,  DictionaryItemsIcons::NAME_PLIST,
     DictionaryMenuShop::NAME_PLIST,
 };
+
+/// The largest pictures of the first run beyond those: the game screen's atlases (the packs share one of them), and
+/// the backdrop and the rays of the result screens and the popups. They decode once the home screen is shown, so that
+/// the first visit to those screens decodes nothing; each is held as a picture until that visit.
+constexpr const char* kFirstRunAtlases[] = {DictionaryComponents::NAME_PLIST, DictionarySpecificCollider::NAME_PLIST};
+constexpr const char* kFirstRunPictures[] = {BackgroundBlueStar::kStarPicture, EffectLight::kPicture};
 
 }  // namespace
 
@@ -62,6 +71,9 @@ void MainScene::onEnter() {
 
 void MainScene::onEnterFinished() {
     Scene::onEnterFinished();
+    // Not sooner: threads that fault in new pages slow those of the set-up.
+    for (const char* atlas : kFirstRunAtlases) engine::SpriteFrameCache::shared().fetchAhead(atlas);
+    for (const char* picture : kFirstRunPictures) engine::TextureCache::shared().fetchAhead(picture);
     GameManager::getInstance()->login();
 }
 

@@ -20,7 +20,7 @@ engine::Layer* makeWhitePanel(float bottom, float height) {
 }  // namespace
 
 engine::Layer* BackgroundBlueStar::create() {
-    auto* star = engine::Sprite::fromFile("backgrounds/pop_up_background.png");
+    auto* star = engine::Sprite::fromFile(kStarPicture);
     return layerOf({engine::make<engine::ColorLayer>(kBlue), scaled(placed(star, inView(0.5f, 0.5f)))});
 }
 

@@ -7,6 +7,8 @@ namespace plumeo {
 /// The blue backdrop of the result screens.
 class BackgroundBlueStar : public ScreenLayerComponent {
 public:
+    static constexpr const char* kStarPicture = "backgrounds/pop_up_background.png";
+
     engine::Layer* create() override;
 };
 

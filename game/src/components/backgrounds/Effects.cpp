@@ -13,7 +13,7 @@ constexpr int kConfettiPerEmitter = 250;
 }  // namespace
 
 engine::Layer* EffectLight::create() {
-    auto* light = engine::Sprite::fromFile("backgrounds/pop_up_effect_light.png");
+    auto* light = engine::Sprite::fromFile(kPicture);
     return layerOf({turning(scaled(placed(light, inView(0.5f, 0.5f))))});
 }
 

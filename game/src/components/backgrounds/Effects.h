@@ -11,6 +11,8 @@ namespace plumeo {
 /// Rays that turn about the centre of the view.
 class EffectLight : public ScreenLayerComponent {
 public:
+    static constexpr const char* kPicture = "backgrounds/pop_up_effect_light.png";
+
     engine::Layer* create() override;
 };
 
