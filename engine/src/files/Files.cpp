@@ -122,6 +122,16 @@ void syncFolder(const fs::path& folder) {
     ::close(descriptor);
 }
 
+/// One name for a file however it is reached: its folder as the system resolves it (links, "..", a relative path),
+/// then its own name, which is not followed, since the write replaces whatever stands there.
+fs::path claimedName(const fs::path& path) {
+    std::error_code error;
+    const fs::path absolute = fs::absolute(path, error);
+    if (error) return path.lexically_normal();
+    const fs::path folder = fs::weakly_canonical(absolute.parent_path(), error);
+    return error ? absolute.lexically_normal() : folder / path.filename();
+}
+
 }  // namespace
 
 std::optional<std::string> readFile(const fs::path& path) {
@@ -137,7 +147,7 @@ bool canReadFile(const fs::path& path) {
     return Descriptor(openRegularFile(path)).get() >= 0;
 }
 
-FileClaim::FileClaim(const fs::path& path) : m_path(path.lexically_normal()) {
+FileClaim::FileClaim(const fs::path& path) : m_path(claimedName(path)) {
     Claims::shared().take(m_path);
 }
 

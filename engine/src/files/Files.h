@@ -22,7 +22,7 @@ bool canReadFile(const std::filesystem::path& path);
 bool writeFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
 /// While one lasts, no other write of the file named `path` begins; `writeFileAtomically` holds one. Writes of other
-/// files go on. A file named in two ways (through a link, say) counts as two.
+/// files go on. A file is one whichever way its folder is named (through a link, "..", or relative to here).
 class FileClaim {
 public:
     explicit FileClaim(const std::filesystem::path& path);

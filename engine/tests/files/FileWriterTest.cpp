@@ -1,3 +1,4 @@
+#include <chrono>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -49,6 +50,20 @@ TEST_F(FileWriterTest, WritesInTheOrderAskedAndAFileAskedTwiceWhileItWaitsOnceWi
     EXPECT_FALSE(writer.getPendingBytes(save));
     EXPECT_EQ(readFile(save), "late");
     EXPECT_EQ(readFile(m_folder / "second"), "held");
+}
+
+TEST_F(FileWriterTest, AFileReachedThroughALinkedFolderIsClaimedAsOne) {
+    // Claimed as two, the second writer would remove the first one's draft and either could rename the other's.
+    std::filesystem::create_directory(m_folder / "real");
+    std::filesystem::create_directory_symlink("real", m_folder / "linked");
+    auto claim = std::make_unique<FileClaim>(m_folder / "linked" / ".." / "linked" / "save");
+    FileWriter::shared().write(m_folder / "real" / "save", "bytes");
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_FALSE(std::filesystem::exists(m_folder / "real" / "save"));
+
+    claim.reset();
+    FileWriter::shared().finish();
+    EXPECT_EQ(readFile(m_folder / "real" / "save"), "bytes");
 }
 
 TEST_F(FileWriterTest, AWriteThatFailsIsKeptAndTriedAgainAtTheNextWriteAndAtTheEnd) {
