@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <limits>
 #include <memory>
+#include <utility>
 
 namespace qv {
 namespace {
@@ -61,6 +62,16 @@ bool escapeValue(std::string& text) {
 std::optional<std::string> formField(std::string name, std::string value) {
     if (!escapeValue(name) || !escapeValue(value)) return std::nullopt;
     return name + '=' + value;
+}
+
+void appendFormField(std::optional<std::string>& form, std::string name, std::string value) {
+    if (!form) return;
+    if (const std::optional<std::string> field = formField(std::move(name), std::move(value))) {
+        *form += '&';
+        *form += *field;
+    } else {
+        form.reset();
+    }
 }
 
 }  // namespace qv

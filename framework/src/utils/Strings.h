@@ -27,5 +27,8 @@ std::string replace(std::string_view text, std::string_view searched, std::strin
 [[nodiscard]] bool escapeValue(std::string& text);
 /// "name=value" for a form, both percent-encoded; nothing when either cannot be.
 std::optional<std::string> formField(std::string name, std::string value);
+/// Appends "&name=value", as `formField` writes it, to `form`. Once a field cannot be escaped the form is nothing, and
+/// stays so.
+void appendFormField(std::optional<std::string>& form, std::string name, std::string value);
 
 }  // namespace qv

@@ -30,11 +30,10 @@ QVCloudCall::QVCloudCall(std::string method, Json::Value params, QVCloudCallback
 std::optional<std::string> QVCloudCall::convertParametersForSingleRequest() const {
     // A queue file read back from the disk may give any names, so they are escaped as the values are.
     std::optional<std::string> form = formField("method", m_method);
-    if (!form || !m_params.isObject()) return form;
+    if (!m_params.isObject()) return form;
     for (const std::string& name : m_params.getMemberNames()) {
-        const std::optional<std::string> field = formField(name, formValue(m_params[name]));
-        if (!field) return std::nullopt;
-        *form += '&' + *field;
+        if (!form) break;
+        appendFormField(form, name, formValue(m_params[name]));
     }
     return form;
 }

@@ -184,11 +184,10 @@ void QVCloudConnector::sessionAuthCallback(Login& login) {
 
 std::optional<std::string> QVCloudConnector::makeBody(const QVCloudRequest& request) const {
     std::optional<std::string> body = request.getFormattedRequestData();
-    const std::optional<std::string> appId = formField("appid", m_appId);
-    const std::optional<std::string> token = m_token ? formField("token", *m_token) : std::string();
-    if (!body || !appId || !token) return std::nullopt;
+    appendFormField(body, "appid", m_appId);
+    if (m_token) appendFormField(body, "token", *m_token);
+    if (!body) return std::nullopt;
     const std::string stamp = std::to_string(request.getRequestStamp());
-    *body += '&' + *appId + (m_token ? '&' + *token : std::string());
     *body += "&t=" + stamp + "&h=" + computeHash(stamp + settings().signingSecret);
     return body;
 }
