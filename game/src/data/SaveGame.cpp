@@ -118,28 +118,26 @@ SaveGame::Transaction::~Transaction() {
     }
 }
 
+const Json::Value& SaveGame::sectionOf(const Json::Value& userData, Section which) {
+    return json::object(userData, kSectionKeys[which]);
+}
+
 SaveGame::Summary SaveGame::summarize(const Json::Value& userData) {
-    const auto section = [&](Section which) -> const Json::Value& {
-        return json::object(userData, kSectionKeys[which]);
-    };
-    return {.level = readNumber(section(Levels), SaveGameInfosLevel::KEY_LEVEL, 1).value_or(1),
-            .coins = readNumber(section(Accounts), kCoins).value_or(0),
-            .diamonds = readNumber(section(Accounts), kDiamonds).value_or(0),
-            .bestDistance = WeeklyBest::read(json::object(section(Game), CURRENT_BEST_SCORE), 0).score,
-            .items = static_cast<int>(ownedItems(section(Items)).size())};
+    return {.level = readNumber(sectionOf(userData, Levels), SaveGameInfosLevel::KEY_LEVEL, 1).value_or(1),
+            .coins = readNumber(sectionOf(userData, Accounts), kCoins).value_or(0),
+            .diamonds = readNumber(sectionOf(userData, Accounts), kDiamonds).value_or(0),
+            .bestDistance = WeeklyBest::read(json::object(sectionOf(userData, Game), CURRENT_BEST_SCORE), 0).score,
+            .items = static_cast<int>(ownedItems(sectionOf(userData, Items)).size())};
 }
 
 Json::Value SaveGame::progressContent(const Json::Value& userData) const {
-    const auto section = [&](Section which) -> const Json::Value& {
-        return json::object(userData, kSectionKeys[which]);
-    };
     Json::Value content = Json::objectValue;
-    content[kSectionKeys[Accounts]] = section(Accounts);
-    content[kSectionKeys[Consumables]] = section(Consumables);
+    content[kSectionKeys[Accounts]] = sectionOf(userData, Accounts);
+    content[kSectionKeys[Consumables]] = sectionOf(userData, Consumables);
     Json::Value& owned = content[kSectionKeys[Items]] = Json::arrayValue;
-    for (const std::string& name : ownedItems(section(Items))) owned.append(name);
+    for (const std::string& name : ownedItems(sectionOf(userData, Items))) owned.append(name);
     for (const char* key : {SaveGameInfosLevel::KEY_LEVEL, SaveGameInfosLevel::KEY_EXPERIENCE_EARNED}) {
-        content[kSectionKeys[Levels]][key] = json::member(section(Levels), key);
+        content[kSectionKeys[Levels]][key] = json::member(sectionOf(userData, Levels), key);
     }
     return content;
 }

@@ -117,6 +117,9 @@ private:
     enum Section { Accounts, Game, Items, Consumables, Levels, Missions, Mobile, Visits, SectionCount };
     using Member = std::pair<std::string, Json::Value>;
 
+    /// The section that a copy of the document holds; null when it holds none, or none as an object.
+    static const Json::Value& sectionOf(const Json::Value& userData, Section which);
+
     /// Sets these members of the section, copies it into the document and saves.
     void write(Section section, const std::vector<Member>& members);
 

@@ -39,10 +39,6 @@ constexpr int kLivesPerPurchase = 5;
 constexpr int kDiamondsPerLivesPurchase = 2;
 constexpr int kPodiumPlaces = 3;
 
-ScreenRequests& screens() {
-    return screenRequests();
-}
-
 PlumeoCloudConnector& cloud() {
     return *PlumeoCloudConnector::sharedConnector();
 }
@@ -157,27 +153,27 @@ void GameManager::settleRun(int score) {
     earnMoney(m_runPay, MONEY_CREDIT);
     updateMissionsEndGame();
 
-    screens().clearHistory();
-    screens().clearQueue();
+    screenRequests().clearHistory();
+    screenRequests().clearQueue();
     if (score > getBestScore()) {
-        screens().queueScreenById(ScreenId::NewRecord);
+        screenRequests().queueScreenById(ScreenId::NewRecord);
         setBestScore(score);
         m_saveGame->saveGameData(*this);
     }
     if (m_missions->hasSuccessfulMissions()) {
         // That screen hands out the stars, and finishes the missions when it is left.
-        screens().queueScreenById(ScreenId::EndMission);
+        screenRequests().queueScreenById(ScreenId::EndMission);
         saveMissions();
     } else {
         finishValidMissions();
     }
-    screens().queueScreenById(ScreenId::HomeScore);
+    screenRequests().queueScreenById(ScreenId::HomeScore);
 }
 
 void GameManager::closeRun(int score) {
     GoogleAnalytics::sendAnalyticsResults();
     OpenGraphs::sendOpenGraphScore(score);
-    screens().next(false);
+    screenRequests().next(false);
     cloud().synchronize();
 }
 
@@ -304,7 +300,7 @@ bool GameManager::useConsumable(Consumable* item) {
 void GameManager::selectItem(ItemShop* item) {
     if (!item) return;
     m_items->selectItem(item);
-    screens().switchScreenById(ScreenId::ShopItem, true);
+    screenRequests().switchScreenById(ScreenId::ShopItem, true);
 }
 
 ItemShop* GameManager::getItemSelected() const {
@@ -363,9 +359,9 @@ void GameManager::buyLives() {
         buy(kDiamondsPerLivesPurchase, MONEY_DIAMOND);
         giveLives(kLivesPerPurchase);
     } else if (qv::QVNetworkManager::getIsConnectedToNetwork()) {
-        screens().switchScreenById(ScreenId::GetDiamonds, true);
+        screenRequests().switchScreenById(ScreenId::GetDiamonds, true);
     } else {
-        screens().switchScreenById(ScreenId::NoInternet, true);
+        screenRequests().switchScreenById(ScreenId::NoInternet, true);
     }
 }
 
@@ -497,7 +493,7 @@ void GameManager::payFirstConnectionGift() {
 
 void GameManager::share() {
     if (!isConnectedToFacebook()) switchFacebookConnection();
-    m_sharing->share(screens().getCurrentScreenId());
+    m_sharing->share(screenRequests().getCurrentScreenId());
 }
 
 void GameManager::loadFriends() {
