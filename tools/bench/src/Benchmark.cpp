@@ -52,8 +52,10 @@ constexpr const char* kBusyItems[] = {"jetpack",    "casque_helicoptere", "moto_
 /// Every world, Earth last, so that what is measured after the flights is played on Earth.
 std::vector<std::string_view> worldsEarthLast() {
     std::vector<std::string_view> names;
-    for (const WorldRow& world : worlds()) names.push_back(world.name);
-    std::rotate(names.begin(), names.begin() + 1, names.end());
+    for (const WorldRow& world : worlds()) {
+        if (world.world != World::Earth) names.push_back(world.name);
+    }
+    names.push_back(rowOf(World::Earth).name);
     return names;
 }
 
