@@ -40,7 +40,11 @@ bool enterNamespace() {
 
 bool SmallDisk::isAvailable() {
     const pid_t child = fork();
-    if (child == 0) _exit(enterNamespace() ? 0 : 1);
+    // Some machines grant the namespace but refuse the mount in it: only a disk mounted tells.
+    if (child == 0) {
+        const std::string folder = std::filesystem::temp_directory_path().native();
+        _exit(enterNamespace() && ::mount("plumeo-test", folder.c_str(), "tmpfs", 0, "size=4096") == 0 ? 0 : 1);
+    }
     int status = 0;
     return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }

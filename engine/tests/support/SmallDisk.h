@@ -10,7 +10,8 @@ namespace engine {
 /// a process of one thread, such as the child of a death test.
 class SmallDisk {
 public:
-    /// Whether the machine lets a process have a mount namespace of its own. Asked in a child, from any process.
+    /// Whether the machine lets a process have a mount namespace of its own and mount a small disk in it. Asked in a
+    /// child, from any process.
     static bool isAvailable();
 
     /// Mounts a disk of `bytes` over `folder`, which then looks empty; false when it cannot.
