@@ -6,6 +6,10 @@ std::shared_ptr<DeviceTexture> NullRenderer::upload(const Picture&) {
     return std::make_shared<DeviceTexture>();
 }
 
+std::shared_ptr<DeviceTexture> NullRenderer::upload(const PackedPicture&) {
+    return std::make_shared<DeviceTexture>();
+}
+
 void NullRenderer::clear() {
     m_drawnQuads.clear();
 }

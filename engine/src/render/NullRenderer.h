@@ -18,6 +18,7 @@ public:
     const std::vector<DrawnQuad>& getDrawnQuads() const { return m_drawnQuads; }
 
     std::shared_ptr<DeviceTexture> upload(const Picture& picture) override;
+    std::shared_ptr<DeviceTexture> upload(const PackedPicture& picture) override;
 
 private:
     void clear() override;

@@ -2,6 +2,8 @@
 
 #include "engine/src/core/Log.h"
 #include "engine/src/render/NullRenderer.h"
+#include "engine/src/render/PackedPicture.h"
+#include "engine/src/render/Picture.h"
 #include "engine/src/render/Texture.h"
 
 namespace engine {
@@ -31,6 +33,10 @@ Renderer& Renderer::shared() {
 
 void Renderer::install(std::unique_ptr<Renderer> renderer) {
     installed = std::move(renderer);
+}
+
+std::shared_ptr<DeviceTexture> Renderer::upload(const PackedPicture& picture) {
+    return upload(picture.unpack());
 }
 
 void Renderer::beginFrame(Size viewSize) {

@@ -9,6 +9,7 @@
 
 namespace engine {
 
+class PackedPicture;
 class Picture;
 class Texture;
 
@@ -46,6 +47,8 @@ public:
     int getDrawCallCount() const { return m_drawCallCount; }
 
     virtual std::shared_ptr<DeviceTexture> upload(const Picture& picture) = 0;
+    /// Keeps the two bytes a pixel where the backend can; unpacks them otherwise.
+    virtual std::shared_ptr<DeviceTexture> upload(const PackedPicture& picture);
 
 protected:
     Size getViewSize() const { return m_viewSize; }

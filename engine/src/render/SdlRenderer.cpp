@@ -1,8 +1,12 @@
 #include "engine/src/render/SdlRenderer.h"
 
+#include <SDL_opengl.h>
+
 #include <algorithm>
+#include <cstring>
 
 #include "engine/src/core/Log.h"
+#include "engine/src/render/PackedPicture.h"
 #include "engine/src/render/Picture.h"
 
 namespace engine {
@@ -32,14 +36,96 @@ SDL_BlendMode toSdl(Blend blend) {
 
 }  // namespace
 
-std::shared_ptr<DeviceTexture> SdlRenderer::upload(const Picture& picture) {
-    SDL_Texture* texture = SDL_CreateTexture(m_device.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                             picture.getWidth(), picture.getHeight());
+/// The few calls that replace an SDL texture's pixels with packed ones, and the unpacking state they need.
+struct SdlRenderer::OpenGl {
+    using TexImage2D = void(APIENTRY*)(GLenum, GLint, GLint, GLsizei, GLsizei, GLint, GLenum, GLenum, const void*);
+    using PixelStorei = void(APIENTRY*)(GLenum, GLint);
+    using GetIntegerv = void(APIENTRY*)(GLenum, GLint*);
+    using GetError = GLenum(APIENTRY*)();
+
+    /// Null when the renderer is not one of SDL's OpenGL ones, or keeps its textures in another form.
+    static std::shared_ptr<const OpenGl> find(SDL_Renderer* renderer) {
+        SDL_RendererInfo info;
+        if (SDL_GetRendererInfo(renderer, &info) != 0) return nullptr;
+        const bool isDesktop = std::strcmp(info.name, "opengl") == 0;
+        // SDL's desktop renderer falls back to rectangle or padded textures without this extension.
+        if (!(isDesktop && SDL_GL_ExtensionSupported("GL_ARB_texture_non_power_of_two")) &&
+            std::strcmp(info.name, "opengles2") != 0) {
+            return nullptr;
+        }
+        auto gl = std::make_shared<OpenGl>();
+        gl->texImage2D = reinterpret_cast<TexImage2D>(SDL_GL_GetProcAddress("glTexImage2D"));
+        gl->pixelStorei = reinterpret_cast<PixelStorei>(SDL_GL_GetProcAddress("glPixelStorei"));
+        gl->getIntegerv = reinterpret_cast<GetIntegerv>(SDL_GL_GetProcAddress("glGetIntegerv"));
+        gl->getError = reinterpret_cast<GetError>(SDL_GL_GetProcAddress("glGetError"));
+        gl->hasRowLength = isDesktop;
+        return gl->texImage2D && gl->pixelStorei && gl->getIntegerv && gl->getError ? gl : nullptr;
+    }
+
+    /// Replaces the pixels of the texture that SDL has bound. False, with the texture as it was, if the driver refuses.
+    bool replacePixels(const PackedPicture& picture) const {
+        const bool isOpaque = picture.getFormat() == PackedPicture::Format::Rgb565;
+        const GLenum format = isOpaque ? GL_RGB : GL_RGBA;
+        // Unsized formats let the driver store the words as they come, without a conversion.
+        const GLenum type = isOpaque ? GL_UNSIGNED_SHORT_5_6_5 : GL_UNSIGNED_SHORT_4_4_4_4;
+        GLint alignment = 4;
+        GLint rowLength = 0;
+        getIntegerv(GL_UNPACK_ALIGNMENT, &alignment);
+        pixelStorei(GL_UNPACK_ALIGNMENT, sizeof(uint16_t));
+        if (hasRowLength) {
+            getIntegerv(GL_UNPACK_ROW_LENGTH, &rowLength);
+            pixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+        }
+        while (getError() != GL_NO_ERROR) {
+        }
+        texImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), picture.getWidth(), picture.getHeight(), 0, format,
+                   type, picture.getPixels().data());
+        const bool isReplaced = getError() == GL_NO_ERROR;
+        pixelStorei(GL_UNPACK_ALIGNMENT, alignment);
+        if (hasRowLength) pixelStorei(GL_UNPACK_ROW_LENGTH, rowLength);
+        return isReplaced;
+    }
+
+    TexImage2D texImage2D = nullptr;
+    PixelStorei pixelStorei = nullptr;
+    GetIntegerv getIntegerv = nullptr;
+    GetError getError = nullptr;
+    bool hasRowLength = false;  ///< Only desktop OpenGL knows the unpacking row length.
+};
+
+SdlRenderer::SdlRenderer(std::shared_ptr<SDL_Renderer> device)
+    : m_device(std::move(device)), m_openGl(OpenGl::find(m_device.get())) {}
+
+SDL_Texture* SdlRenderer::createTexture(int width, int height) {
+    SDL_Texture* texture =
+        SDL_CreateTexture(m_device.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
     if (texture) {
-        SDL_UpdateTexture(texture, nullptr, picture.getPixels().data(), picture.getWidth() * sizeof(ColorA));
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     } else {
-        logError("Cannot make a texture of %d by %d: %s", picture.getWidth(), picture.getHeight(), SDL_GetError());
+        logError("Cannot make a texture of %d by %d: %s", width, height, SDL_GetError());
+    }
+    return texture;
+}
+
+std::shared_ptr<DeviceTexture> SdlRenderer::upload(const Picture& picture) {
+    SDL_Texture* texture = createTexture(picture.getWidth(), picture.getHeight());
+    if (texture) SDL_UpdateTexture(texture, nullptr, picture.getPixels().data(), picture.getWidth() * sizeof(ColorA));
+    return std::make_shared<SdlTexture>(texture, m_device);
+}
+
+std::shared_ptr<DeviceTexture> SdlRenderer::upload(const PackedPicture& picture) {
+    if (!m_openGl) return Renderer::upload(picture);
+    SDL_Texture* texture = createTexture(picture.getWidth(), picture.getHeight());
+    if (!texture) return std::make_shared<SdlTexture>(texture, m_device);
+    float width = 0;
+    float height = 0;
+    // SDL made the texture at the picture's size, and hands out coordinates up to 1 for it.
+    const bool isBound = SDL_GL_BindTexture(texture, &width, &height) == 0;
+    const bool isReplaced = isBound && width == 1 && height == 1 && m_openGl->replacePixels(picture);
+    if (isBound) SDL_GL_UnbindTexture(texture);
+    if (!isReplaced) {
+        const Picture unpacked = picture.unpack();
+        SDL_UpdateTexture(texture, nullptr, unpacked.getPixels().data(), unpacked.getWidth() * sizeof(ColorA));
     }
     return std::make_shared<SdlTexture>(texture, m_device);
 }

@@ -8,6 +8,7 @@
 namespace engine {
 
 class DeviceTexture;
+class PackedPicture;
 class Picture;
 
 /// A picture handed over to the renderer. It keeps no pixels of its own, and may outlive the renderer.
@@ -17,8 +18,11 @@ public:
     static Texture* create(const Picture& picture);
     /// A texture that stretches the picture over `size`: one pixel can fill any area.
     static Texture* create(const Picture& picture, Size size);
+    /// Null when the picture is empty.
+    static Texture* create(const PackedPicture& picture);
 
     Texture(const Picture& picture, Size size);
+    explicit Texture(const PackedPicture& picture);
 
     /// Points.
     Size getSize() const { return m_size; }

@@ -1,12 +1,28 @@
 #include "engine/src/render/TextureCache.h"
 
 #include <algorithm>
+#include <thread>
+#include <variant>
 
 #include "engine/src/core/Log.h"
 #include "engine/src/files/Files.h"
-#include "engine/src/render/Picture.h"
 
 namespace engine {
+namespace {
+
+/// Enough for the start's pictures to decode side by side with the set-up, few enough that the pictures being
+/// decoded, four bytes a pixel until packed, stay a small part of what the game holds.
+int countFetchingThreads() {
+    constexpr unsigned kMost = 4;
+    return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, kMost));
+}
+
+}  // namespace
+
+TextureCache::TextureCache() : m_fetchedAhead(std::make_unique<PictureFetcher>(countFetchingThreads())) {}
+TextureCache::TextureCache(TextureCache&&) noexcept = default;
+TextureCache& TextureCache::operator=(TextureCache&&) noexcept = default;
+TextureCache::~TextureCache() = default;
 
 TextureCache& TextureCache::shared() {
     static TextureCache cache;
@@ -22,7 +38,7 @@ Texture* TextureCache::get(const std::string& path) {
             return nullptr;
         }
         dropIdleTextures();
-        m_entries[file].texture = Texture::create(*picture);
+        m_entries[file].texture = std::visit([](const auto& pixels) { return Texture::create(pixels); }, *picture);
     }
     Entry& entry = m_entries[file];
     entry.lastRequest = ++m_requestCount;
@@ -31,31 +47,24 @@ Texture* TextureCache::get(const std::string& path) {
 
 void TextureCache::fetchAhead(const std::filesystem::path& path) {
     const auto file = Files::shared().find(path);
-    if (!file || m_entries.contains(*file) || m_fetchedAhead.contains(*file)) return;
-    try {
-        m_fetchedAhead.emplace(*file, std::async(std::launch::async, [file = *file] {
-            const auto bytes = readFile(file);
-            return bytes ? Picture::decode(*bytes) : std::nullopt;
-        }));
-    } catch (const std::system_error&) {
-        // No thread to spare: `get` decodes it when it is asked for, as if it had never been fetched.
-    }
+    if (!file || m_entries.contains(*file)) return;
+    m_fetchedAhead->fetch(*file);
 }
 
 void TextureCache::remove(const std::string& path) {
     const std::string file = Files::shared().find(path).value_or(path);
     m_entries.erase(file);
-    m_fetchedAhead.erase(file);
+    m_fetchedAhead->drop(file);
 }
 
 void TextureCache::clear() {
     m_entries.clear();
-    m_fetchedAhead.clear();
+    m_fetchedAhead->dropAll();
 }
 
-std::optional<Picture> TextureCache::decode(const std::string& file) {
-    auto fetched = m_fetchedAhead.extract(file);
-    return fetched ? fetched.mapped().get() : Picture::load(file);
+PictureFetcher::Result TextureCache::decode(const std::string& file) {
+    auto fetched = m_fetchedAhead->take(file);
+    return fetched ? std::move(*fetched) : PictureFetcher::read(file);
 }
 
 void TextureCache::dropIdleTextures() {

@@ -10,7 +10,8 @@ namespace {
 
 class CachesTest : public EngineTest {
 protected:
-    static constexpr size_t kPictureBytes = 32 * 32 * 4;
+    /// What a picture of the tests weighs in the cache, packed.
+    static constexpr size_t kPictureBytes = 32 * 32 * 2;
 
     CachesTest() { Files::shared().setSearchPaths({m_folder}); }
 

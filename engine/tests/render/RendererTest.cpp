@@ -1,4 +1,6 @@
 #include "engine/src/render/NullRenderer.h"
+#include "engine/src/render/PackedPicture.h"
+#include "engine/src/render/Picture.h"
 #include "engine/src/render/Texture.h"
 #include "engine/src/window/Window.h"
 #include "engine/tests/support/EngineTest.h"
@@ -101,6 +103,44 @@ TEST_F(RendererTest, RealPixelsAreUprightBlendedAndClipped) {
     };
     for (const auto& [x, y, color] : expected) {
         EXPECT_EQ(view.at(x, view.getHeight() - 1 - y).rgb(), color) << x << ", " << y;
+    }
+}
+
+TEST_F(RendererTest, PackedPicturesShowTheirOwnLevels) {
+    // Opaque, then seen through: a level of each channel in each column.
+    Picture pictures[] = {Picture(16, 4), Picture(16, 4)};
+    for (int x = 0; x < 16; ++x) {
+        const auto level = static_cast<uint8_t>(x * 17 + 3);
+        const auto other = static_cast<uint8_t>(255 - level);
+        for (int y = 0; y < 4; ++y) pictures[0].at(x, y) = {level, other, static_cast<uint8_t>(level / 2), 255};
+        for (int y = 0; y < 4; ++y) pictures[1].at(x, y) = {other, level, 200, static_cast<uint8_t>(y < 2 ? 255 : 136)};
+    }
+    Ref<Texture> textures[2];
+    const Window window("Test", kView, Window::Mode::Offscreen);
+    Renderer& renderer = Renderer::shared();
+    renderer.beginFrame(kView);
+    for (int i = 0; i < 2; ++i) {
+        textures[i] = Texture::create(PackedPicture(pictures[i]));
+        EXPECT_EQ(textures[i]->isOpaque(), i == 0);
+        EXPECT_EQ(textures[i]->getByteCount(), 16u * 4 * 2);
+        renderer.drawQuad(textures[i], makeQuad({{0, 10.0f * i}, {16, 4}}));
+    }
+    renderer.endFrame();
+
+    const Picture view = window.capture();
+    for (int i = 0; i < 2; ++i) {
+        const Picture expected = PackedPicture(pictures[i]).unpack();
+        for (int x = 0; x < 16; ++x) {
+            for (int y = 0; y < 4; ++y) {
+                const ColorA want = expected.at(x, y);
+                const ColorA got = view.at(x, view.getHeight() - 1 - (10 * i + 3 - y));
+                // Over the black of the cleared view.
+                const auto over = [&](uint8_t channel) { return channel * want.a / 255; };
+                EXPECT_NEAR(got.r, over(want.r), 1) << i << ": " << x << ", " << y;
+                EXPECT_NEAR(got.g, over(want.g), 1) << i << ": " << x << ", " << y;
+                EXPECT_NEAR(got.b, over(want.b), 1) << i << ": " << x << ", " << y;
+            }
+        }
     }
 }
 

@@ -1,0 +1,76 @@
+#include "engine/src/render/PackedPicture.h"
+
+#include <algorithm>
+
+#include "engine/src/render/Picture.h"
+
+namespace engine {
+namespace {
+
+struct Channel {
+    int shift;
+    int bits;
+};
+
+struct Layout {
+    Channel red, green, blue, alpha;
+};
+
+constexpr Layout kRgba4444 = {{12, 4}, {8, 4}, {4, 4}, {0, 4}};
+constexpr Layout kRgb565 = {{11, 5}, {5, 6}, {0, 5}, {0, 0}};
+
+constexpr const Layout& layoutOf(PackedPicture::Format format) {
+    return format == PackedPicture::Format::Rgb565 ? kRgb565 : kRgba4444;
+}
+
+/// A channel of no bits packs to nothing.
+constexpr uint16_t packChannel(uint8_t value, Channel channel) {
+    const int top = (1 << channel.bits) - 1;
+    return static_cast<uint16_t>((value * top + 127) / 255 << channel.shift);
+}
+
+/// A channel of no bits is opaque.
+constexpr uint8_t unpackChannel(uint16_t word, Channel channel) {
+    if (channel.bits == 0) return 255;
+    const int top = (1 << channel.bits) - 1;
+    return static_cast<uint8_t>((((word >> channel.shift) & top) * 255 + top / 2) / top);
+}
+
+}  // namespace
+
+bool PackedPicture::suits(const Picture& picture) {
+    constexpr size_t kMostSeenThrough = 4;  ///< One in this many pixels that can be seen.
+    size_t seen = 0;
+    size_t seenThrough = 0;
+    for (const ColorA pixel : picture.getPixels()) {
+        seen += pixel.a > 0;
+        seenThrough += pixel.a > 0 && pixel.a < 255;
+    }
+    return seenThrough * kMostSeenThrough <= seen;
+}
+
+PackedPicture::PackedPicture(const Picture& picture)
+    : m_width(picture.getWidth()),
+      m_height(picture.getHeight()),
+      m_format(std::ranges::all_of(picture.getPixels(), [](ColorA pixel) { return pixel.a == 255; })
+                   ? Format::Rgb565
+                   : Format::Rgba4444) {
+    const Layout& layout = layoutOf(m_format);
+    m_pixels.reserve(picture.getPixels().size());
+    for (const ColorA pixel : picture.getPixels()) {
+        m_pixels.push_back(packChannel(pixel.r, layout.red) | packChannel(pixel.g, layout.green) |
+                           packChannel(pixel.b, layout.blue) | packChannel(pixel.a, layout.alpha));
+    }
+}
+
+Picture PackedPicture::unpack() const {
+    const Layout& layout = layoutOf(m_format);
+    Picture picture(m_width, m_height);
+    std::ranges::transform(m_pixels, picture.getPixels().begin(), [&](uint16_t word) {
+        return ColorA{unpackChannel(word, layout.red), unpackChannel(word, layout.green),
+                      unpackChannel(word, layout.blue), unpackChannel(word, layout.alpha)};
+    });
+    return picture;
+}
+
+}  // namespace engine

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <stop_token>
+#include <string>
+#include <thread>
+#include <variant>
+#include <vector>
+
+#include "engine/src/render/PackedPicture.h"
+#include "engine/src/render/Picture.h"
+
+namespace engine {
+
+/// Reads, decodes and packs picture files ahead of their use, on a few lasting threads, in the order asked. The main
+/// thread takes each result when it needs it: a file no thread has begun is decoded there and then, rather than after
+/// the others in line, and one that a thread is decoding is waited for. So only as many pictures as there are threads
+/// are ever held at four bytes a pixel on their way to being packed, and dropping a file never waits for it.
+class PictureFetcher {
+public:
+    /// A file packed where that does not show (`PackedPicture::suits`), or nothing if it could not be read or decoded.
+    using Result = std::optional<std::variant<Picture, PackedPicture>>;
+
+    /// The threads start with the first file.
+    explicit PictureFetcher(int threadCount);
+    /// Stops the decodings under way, drops the rest and waits for the threads.
+    ~PictureFetcher();
+    PictureFetcher(const PictureFetcher&) = delete;
+    PictureFetcher& operator=(const PictureFetcher&) = delete;
+
+    /// Nothing happens if the file is already on its way.
+    void fetch(const std::string& file);
+    bool contains(const std::string& file) const;
+    /// The result of a file that was fetched; nothing at all if it was not.
+    std::optional<Result> take(const std::string& file);
+    /// Forgets the file: a thread that is decoding it is told to stop, and nobody waits for it.
+    void drop(const std::string& file);
+    void dropAll();
+
+    /// Reads and packs a file on the calling thread.
+    static Result read(const std::string& file, const std::stop_token& stop = {});
+
+private:
+    struct Job {
+        uint64_t id;
+        bool isStarted = false;
+        std::optional<Result> result;  ///< Once done.
+        std::stop_source stop;
+    };
+
+    void work(const std::stop_token& stop);
+
+    const int m_threadCount;
+    mutable std::mutex m_mutex;
+    std::condition_variable_any m_changed;
+    std::map<std::string, Job> m_jobs;  ///< By file, until taken or dropped.
+    std::deque<std::string> m_waiting;  ///< Files no thread has begun, oldest first.
+    uint64_t m_lastId = 0;
+    /// Last, so that they stop before the jobs go.
+    std::vector<std::jthread> m_threads;
+};
+
+}  // namespace engine

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include "engine/src/files/Files.h"
+#include "engine/src/render/PackedPicture.h"
+#include "engine/src/render/Picture.h"
+#include "engine/src/render/PictureFetcher.h"
+#include "engine/tests/support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+/// Every level of one channel at a time, in four rows: red, green, blue, then opacity.
+Picture makeRamps(bool isOpaque) {
+    Picture picture(256, 4);
+    for (int level = 0; level < 256; ++level) {
+        const auto value = static_cast<uint8_t>(level);
+        picture.at(level, 0) = {value, 0, 0, 255};
+        picture.at(level, 1) = {0, value, 0, 255};
+        picture.at(level, 2) = {0, 0, value, 255};
+        picture.at(level, 3) = {value, value, value, isOpaque ? uint8_t{255} : value};
+    }
+    return picture;
+}
+
+int getLargestChange(const Picture& from, const Picture& to) {
+    int largest = 0;
+    for (size_t i = 0; i < from.getPixels().size(); ++i) {
+        const ColorA a = from.getPixels()[i];
+        const ColorA b = to.getPixels()[i];
+        for (const auto& [x, y] : {std::pair{a.r, b.r}, {a.g, b.g}, {a.b, b.b}, {a.a, b.a}}) {
+            largest = std::max(largest, std::abs(x - y));
+        }
+    }
+    return largest;
+}
+
+TEST(PackedPictureTest, EachChannelGoesToItsNearestLevelAndTheEndsStay) {
+    const struct {
+        bool isOpaque;
+        PackedPicture::Format format;
+        int largestChange;
+        uint16_t red;  ///< The word of opaque red.
+    } cases[] = {
+        {true, PackedPicture::Format::Rgb565, 4, 0xF800},
+        {false, PackedPicture::Format::Rgba4444, 8, 0xF00F},
+    };
+    for (const auto& [isOpaque, format, largestChange, red] : cases) {
+        const Picture ramps = makeRamps(isOpaque);
+        const PackedPicture packed(ramps);
+        EXPECT_EQ(packed.getFormat(), format);
+        EXPECT_EQ(packed.isOpaque(), isOpaque);
+        EXPECT_EQ(packed.getSize(), ramps.getSize());
+        EXPECT_EQ(packed.getPixels()[255], red);
+
+        const Picture unpacked = packed.unpack();
+        EXPECT_EQ(getLargestChange(ramps, unpacked), largestChange);
+        for (const int y : {0, 1, 2, 3}) {
+            EXPECT_EQ(unpacked.at(0, y), ramps.at(0, y)) << y;
+            EXPECT_EQ(unpacked.at(255, y), ramps.at(255, y)) << y;
+        }
+    }
+}
+
+TEST(PackedPictureTest, OnlyPicturesMostlyCrispOrSolidAreWorthPacking) {
+    const struct {
+        int seenThrough;  ///< Of sixteen pixels, partly transparent ones.
+        int clear;        ///< Wholly transparent ones; the rest are solid.
+        bool suits;
+    } cases[] = {{0, 0, true}, {0, 15, true}, {3, 4, true},  {3, 5, false},
+                 {4, 0, true}, {5, 0, false}, {3, 8, false}, {16, 0, false}};
+    for (const auto& [seenThrough, clear, suits] : cases) {
+        Picture picture(4, 4, {10, 20, 30, 255});
+        for (int i = 0; i < seenThrough; ++i) picture.getPixels()[i].a = 128;
+        for (int i = 0; i < clear; ++i) picture.getPixels()[15 - i].a = 0;
+        EXPECT_EQ(PackedPicture::suits(picture), suits) << seenThrough << " seen through, " << clear << " clear";
+    }
+}
+
+using PictureFetcherTest = EngineTest;
+
+TEST_F(PictureFetcherTest, EveryFileIsServedWhateverTheOrderAndAVeilIsNotPacked) {
+    constexpr int kFiles = 12;
+    const auto path = [this](int i) { return (m_folder / ("p" + std::to_string(i) + ".png")).string(); };
+    for (int i = 0; i < kFiles; ++i)
+        ASSERT_TRUE(Picture(i + 1, 2, {0, 0, 0, uint8_t(i % 2 ? 128 : 255)}).save(path(i)));
+    writeFile("junk.png", "\x89PNG\r\n\x1a\n not a picture");
+
+    PictureFetcher fetcher(2);
+    for (int i = 0; i < kFiles; ++i) fetcher.fetch(path(i));
+    fetcher.fetch((m_folder / "junk.png").string());
+    EXPECT_EQ(fetcher.take((m_folder / "absent.png").string()), std::nullopt);
+    const auto junk = fetcher.take((m_folder / "junk.png").string());
+    ASSERT_TRUE(junk.has_value());
+    EXPECT_FALSE(junk->has_value());
+    for (int i = kFiles - 1; i >= 0; --i) {
+        auto result = fetcher.take(path(i));
+        ASSERT_TRUE(result && *result) << i;
+        const bool isVeil = i % 2;
+        ASSERT_EQ(std::holds_alternative<Picture>(**result), isVeil) << i;
+        const int width =
+            isVeil ? std::get<Picture>(**result).getWidth() : std::get<PackedPicture>(**result).getWidth();
+        EXPECT_EQ(width, i + 1);
+        EXPECT_FALSE(fetcher.contains(path(i)));
+    }
+}
+
+}  // namespace
+}  // namespace engine
