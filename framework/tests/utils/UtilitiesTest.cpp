@@ -64,6 +64,36 @@ TEST_F(Utilities, Sha1KeepsLeadingZerosInHexadecimal) {
     EXPECT_EQ(sha1Hex("The quick brown fox jumps over the lazy cog"), "de9f2c7fd25e1b3afad3e85a0bd17d9b100db4b3");
 }
 
+TEST_F(Utilities, Sha1GivesThePublishedDigests) {
+    EXPECT_EQ(sha1Hex(""), "da39a3ee5e6b4b0d3255bfef95601890afd80709");
+    EXPECT_THAT(sha1("abc"), ElementsAre(0xa9993e36, 0x4706816a, 0xba3e2571, 0x7850c26c, 0x9cd0d89d));
+    EXPECT_EQ(sha1Hex("abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq"),
+              "84983e441c3bd26ebaae4aa1f95129e5e54670f1");
+    EXPECT_EQ(sha1Hex(std::string(1'000'000, 'a')), "34aa973cd4c4daa4f61eeb2bdbad27316534016f");
+}
+
+TEST_F(Utilities, Sha1PadsEveryLengthAroundABlockEdge) {
+    // A rest of up to 55 bytes leaves its block room for the one bit and the eight bytes of the length; from 56 on,
+    // the padding takes a second block. The digests come from another implementation.
+    const struct {
+        size_t length;
+        std::string_view digest;
+    } cases[] = {
+        {1, "b6589fc6ab0dc82cf12099d1c2d40ab994e8410c"},   {55, "accfa188bccab15065e9feaf805d00217e958ec0"},
+        {56, "edc9055eaab6e86d803e41dd99272b3da1468595"},  {57, "37f3db52742f4bc93d912fe395438b7c836d05ba"},
+        {63, "ef717286343f6da3f4e6f68c6de02a5148a801c4"},  {64, "ce4303f6b22257d9c9cf314ef1dee4707c6e1c13"},
+        {65, "98b35fe4c45011220f509ebb5546d3889b55a891"},  {119, "49b442beb8c91d1d58cc90a52c5a58a16ef280c3"},
+        {120, "a534577204e839be47c092aad08e78b57421e2ac"}, {128, "7539151d4f12a92e310f26c847cd81279b451729"},
+    };
+    std::string digits;
+    while (digits.size() < 128) digits += "0123456789abcdef";
+    for (const auto& [length, digest] : cases) EXPECT_EQ(sha1Hex(digits.substr(0, length)), digest) << length;
+
+    std::string everyByte;
+    for (int byte = 0; byte < 256; ++byte) everyByte += static_cast<char>(byte);
+    EXPECT_EQ(sha1Hex(everyByte), "4916d6bdb7f78e6803698cab32d1586ea457dfc8");
+}
+
 TEST_F(Utilities, ABagGrowsByHalfAndKeepsItsOrder) {
     int a = 0, b = 0, c = 0;
     QVBag<int*> bag(0);
