@@ -1,17 +1,23 @@
 #include "engine/src/render/Picture.h"
 
-// SDL_image.h, first, declares the FILE that libjpeg's header names without including it.
-#include <SDL_image.h>
+// libjpeg's header names FILE without declaring it.
+#include <cstdio>
+//
 #include <jerror.h>
 #include <jpeglib.h>
 #include <png.h>
+#include <tiffio.h>
 
 #include <algorithm>
 #include <csetjmp>
+#include <cstdarg>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
 
+#include "engine/src/core/Log.h"
 #include "engine/src/files/ByteReader.h"
 #include "engine/src/files/Files.h"
-#include "engine/src/render/Surface.h"
 
 using namespace std::string_view_literals;
 
@@ -20,7 +26,7 @@ namespace {
 
 constexpr int kJpegQuality = 92;
 
-static_assert(sizeof(ColorA) == 4, "Pixels are handed to SDL as they lie");
+static_assert(sizeof(ColorA) == 4, "Pixels are handed to the codecs as they lie");
 
 /// Why a decoder gives up: it only ever leaves through `std::longjmp`, the one way out of the C libraries' callbacks.
 struct Escape {
@@ -193,19 +199,121 @@ uint32_t readTiffSide(std::string_view bytes) {
     return reader.hasOverrun() ? 0 : side;
 }
 
-using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
+/// The bytes of a TIFF as libtiff reads them: no read or seek goes past their end.
+struct TiffSource {
+    std::string_view bytes;
+    toff_t offset = 0;
+
+    static TiffSource& of(thandle_t handle) { return *static_cast<TiffSource*>(handle); }
+};
+
+tmsize_t readTiffBytes(thandle_t handle, void* into, tmsize_t size) {
+    TiffSource& source = TiffSource::of(handle);
+    if (size < 0 || source.offset > source.bytes.size()) return 0;
+    const size_t count = std::min<size_t>(static_cast<size_t>(size), source.bytes.size() - source.offset);
+    std::memcpy(into, source.bytes.data() + source.offset, count);
+    source.offset += count;
+    return static_cast<tmsize_t>(count);
+}
+
+toff_t seekTiffBytes(thandle_t handle, toff_t offset, int whence) {
+    TiffSource& source = TiffSource::of(handle);
+    const toff_t base = whence == SEEK_CUR ? source.offset : whence == SEEK_END ? source.bytes.size() : 0;
+    // An offset from the current place or the end may be negative, carried in the unsigned type.
+    const toff_t target = base + offset;
+    if ((whence != SEEK_SET && whence != SEEK_CUR && whence != SEEK_END) || target > source.bytes.size()) {
+        return static_cast<toff_t>(-1);
+    }
+    source.offset = target;
+    return target;
+}
+
+/// libtiff's complaints about outside bytes are no news for the player: they go to the debug log.
+void logTiffComplaint(const char* module, const char* format, va_list arguments) {
+    if (!isDebugLogged()) return;
+    char line[512];
+    std::vsnprintf(line, sizeof line, format, arguments);
+    log(LogLevel::Debug, "tiff", std::string(module ? module : "") + ": " + line);
+}
+
+int logTiffComplaintOf(TIFF*, void*, const char* module, const char* format, va_list arguments) {
+    logTiffComplaint(module, format, arguments);
+    return 1;
+}
+
+/// The handlers of a file's own options hear nearly everything; these, shared by every thread, hear the rest, which
+/// would otherwise go to stderr.
+void quietTiffHandlers() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        TIFFSetErrorHandler(logTiffComplaint);
+        TIFFSetWarningHandler(logTiffComplaint);
+    });
+}
+
+using TiffOptions = std::unique_ptr<TIFFOpenOptions, decltype(&TIFFOpenOptionsFree)>;
+using Tiff = std::unique_ptr<TIFF, decltype(&TIFFClose)>;
+
+/// TIFFReadRGBAImage gives colours multiplied by their alpha; a picture holds them straight.
+void unpremultiply(Picture& picture) {
+    constexpr unsigned kFull = 255;
+    for (ColorA& pixel : picture.getPixels()) {
+        const unsigned alpha = pixel.a;
+        if (alpha == 0 || alpha == kFull) continue;
+        for (uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) {
+            *channel = static_cast<uint8_t>(std::min(kFull, (*channel * kFull + alpha / 2) / alpha));
+        }
+    }
+}
 
 std::optional<Picture> decodeTiff(std::string_view bytes, const Bounds& bounds) {
+    // The sides are read from the bytes before libtiff sees them, so that a few bytes cannot ask for gigabytes.
     const uint32_t side = readTiffSide(bytes);
     if (side == 0 || side > bounds.maxSide) return std::nullopt;
-    const Stream stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
-    Surface surface(IMG_LoadTIF_RW(stream.get()));
-    if (surface) surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!surface || surface->w == 0 || surface->h == 0) return std::nullopt;
 
-    Picture picture(surface->w, surface->h);
-    // Rows of four-byte pixels have no padding.
-    std::copy_n(static_cast<const ColorA*>(surface->pixels), picture.getPixels().size(), picture.getPixels().begin());
+    // Each of libtiff's own buffers, such as a strip or a tile, is kept within the size of a square of the longer
+    // side at sixteen bits a channel, or its bookkeeping's for a small picture.
+    constexpr tmsize_t kBytesPerWidePixel = 8;
+    constexpr tmsize_t kLeastAllowance = tmsize_t{1} << 20;
+    const TiffOptions options(TIFFOpenOptionsAlloc(), TIFFOpenOptionsFree);
+    if (!options) return std::nullopt;
+    TIFFOpenOptionsSetMaxSingleMemAlloc(
+        options.get(), std::max(kLeastAllowance, tmsize_t{side} * tmsize_t{side} * kBytesPerWidePixel));
+    TIFFOpenOptionsSetErrorHandlerExtR(options.get(), logTiffComplaintOf, nullptr);
+    TIFFOpenOptionsSetWarningHandlerExtR(options.get(), logTiffComplaintOf, nullptr);
+    quietTiffHandlers();
+
+    TiffSource source{.bytes = bytes};
+    const Tiff tiff(
+        TIFFClientOpenExt(
+            "picture", "rm", &source, readTiffBytes, [](thandle_t, void*, tmsize_t) -> tmsize_t { return 0; },
+            seekTiffBytes, [](thandle_t) { return 0; },
+            [](thandle_t handle) -> toff_t { return TiffSource::of(handle).bytes.size(); },
+            [](thandle_t, void**, toff_t*) { return 0; }, [](thandle_t, void*, toff_t) {}, options.get()),
+        TIFFClose);
+    if (!tiff) return std::nullopt;
+    uint32_t width = 0;
+    uint32_t height = 0;
+    if (TIFFGetField(tiff.get(), TIFFTAG_IMAGEWIDTH, &width) != 1 ||
+        TIFFGetField(tiff.get(), TIFFTAG_IMAGELENGTH, &height) != 1 || width == 0 || height == 0 ||
+        std::max(width, height) > bounds.maxSide || bounds.stop.stop_requested()) {
+        return std::nullopt;
+    }
+
+    // libtiff writes each pixel as one word, red in its lowest byte, in place of the pixel.
+    Picture picture(static_cast<int>(width), static_cast<int>(height));
+    auto* words = reinterpret_cast<uint32_t*>(picture.getPixels().data());
+    if (TIFFReadRGBAImageOriented(tiff.get(), width, height, words, ORIENTATION_TOPLEFT, 1) != 1 ||
+        bounds.stop.stop_requested()) {
+        return std::nullopt;
+    }
+    for (ColorA& pixel : picture.getPixels()) {
+        uint32_t word = 0;
+        std::memcpy(&word, &pixel, sizeof word);
+        pixel = {static_cast<uint8_t>(TIFFGetR(word)), static_cast<uint8_t>(TIFFGetG(word)),
+                 static_cast<uint8_t>(TIFFGetB(word)), static_cast<uint8_t>(TIFFGetA(word))};
+    }
+    unpremultiply(picture);
     return picture;
 }
 
@@ -221,20 +329,98 @@ constexpr Format kFormats[] = {
     {"MM\0*"sv, decodeTiff},
 };
 
-/// A stream that appends whatever is written to `bytes`.
-Stream openStreamInto(std::string& bytes) {
-    SDL_RWops* stream = SDL_AllocRW();
-    stream->hidden.unknown.data1 = &bytes;
-    stream->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) {
-        static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
-        return count;
+/// libpng's writer, appending to `bytes`. Its errors leave through `escape`.
+struct PngWriter {
+    png_structp png = nullptr;
+    png_infop info = nullptr;
+    Escape escape;
+    std::string bytes;
+
+    PngWriter() {
+        png = png_create_write_struct(
+            PNG_LIBPNG_VER_STRING, this,
+            [](png_structp png, png_const_charp) {
+                engine::escape(static_cast<PngWriter*>(png_get_error_ptr(png))->escape);
+            },
+            [](png_structp, png_const_charp) {});
+        if (png) info = png_create_info_struct(png);
+    }
+    ~PngWriter() { png_destroy_write_struct(&png, &info); }
+    PngWriter(const PngWriter&) = delete;
+    PngWriter& operator=(const PngWriter&) = delete;
+};
+
+/// Leaves through `writer.escape` on failure. Nothing here may need a destructor.
+bool writePng(PngWriter& writer, const Picture& picture) {
+    if (!writer.info) return false;
+    if (setjmp(writer.escape.jump) != 0) return false;
+    const auto append = [](png_structp png, png_bytep data, size_t size) {
+        auto& self = *static_cast<PngWriter*>(png_get_io_ptr(png));
+        bool isFull = false;
+        try {
+            self.bytes.append(reinterpret_cast<const char*>(data), size);
+        } catch (const std::bad_alloc&) {
+            isFull = true;
+        }
+        if (isFull) png_error(png, "out of memory");
     };
-    stream->seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return -1; };
-    stream->close = [](SDL_RWops* self) {
-        SDL_FreeRW(self);
-        return 0;
-    };
-    return {stream, SDL_RWclose};
+    png_set_write_fn(writer.png, &writer, append, [](png_structp) {});
+    png_set_IHDR(writer.png, writer.info, static_cast<png_uint_32>(picture.getWidth()),
+                 static_cast<png_uint_32>(picture.getHeight()), 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(writer.png, writer.info);
+    for (int y = 0; y < picture.getHeight(); ++y) {
+        png_write_row(writer.png, reinterpret_cast<png_const_bytep>(&picture.at(0, y)));
+    }
+    png_write_end(writer.png, nullptr);
+    return true;
+}
+
+/// libjpeg's writer into a buffer of its own. Its errors leave through `escape`, never out of the process.
+struct JpegWriter {
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    Escape escape;
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+
+    JpegWriter() {
+        info.err = jpeg_std_error(&errors);
+        errors.error_exit = [](j_common_ptr common) {
+            engine::escape(static_cast<JpegWriter*>(common->client_data)->escape);
+        };
+        errors.output_message = [](j_common_ptr) {};
+        jpeg_create_compress(&info);
+        info.client_data = this;
+    }
+    ~JpegWriter() {
+        jpeg_destroy_compress(&info);
+        std::free(buffer);
+    }
+    JpegWriter(const JpegWriter&) = delete;
+    JpegWriter& operator=(const JpegWriter&) = delete;
+};
+
+/// Leaves through `writer.escape` on failure. Nothing here may need a destructor. The alpha is left out.
+bool writeJpeg(JpegWriter& writer, const Picture& picture) {
+    jpeg_compress_struct& info = writer.info;
+    if (setjmp(writer.escape.jump) != 0) return false;
+    jpeg_mem_dest(&info, &writer.buffer, &writer.size);
+    info.image_width = static_cast<JDIMENSION>(picture.getWidth());
+    info.image_height = static_cast<JDIMENSION>(picture.getHeight());
+    info.input_components = 4;
+    info.in_color_space = JCS_EXT_RGBA;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, kJpegQuality, TRUE);
+    jpeg_start_compress(&info, TRUE);
+    while (info.next_scanline < info.image_height) {
+        // libjpeg only reads the rows, whatever its signature says.
+        auto* row =
+            reinterpret_cast<JSAMPLE*>(const_cast<ColorA*>(&picture.at(0, static_cast<int>(info.next_scanline))));
+        jpeg_write_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_compress(&info);
+    return true;
 }
 
 }  // namespace
@@ -258,16 +444,15 @@ std::optional<Picture> Picture::load(const std::filesystem::path& path) {
 }
 
 std::optional<std::string> Picture::encode(Encoding encoding) const {
-    // SDL only reads the pixels, whatever its signature says.
-    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<ColorA*>(m_pixels.data()), m_width, m_height,
-                                                             32, m_width * sizeof(ColorA), SDL_PIXELFORMAT_RGBA32));
-    if (isEmpty() || !surface) return std::nullopt;
-    std::string bytes;
-    const Stream stream = openStreamInto(bytes);
-    const int status = encoding == Encoding::Png ? IMG_SavePNG_RW(surface.get(), stream.get(), 0)
-                                                 : IMG_SaveJPG_RW(surface.get(), stream.get(), 0, kJpegQuality);
-    if (status != 0) return std::nullopt;
-    return bytes;
+    if (isEmpty()) return std::nullopt;
+    if (encoding == Encoding::Png) {
+        PngWriter writer;
+        if (!writePng(writer, *this)) return std::nullopt;
+        return std::move(writer.bytes);
+    }
+    JpegWriter writer;
+    if (!writeJpeg(writer, *this)) return std::nullopt;
+    return std::string(reinterpret_cast<const char*>(writer.buffer), writer.size);
 }
 
 bool Picture::save(const std::filesystem::path& path) const {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "engine/src/files/Files.h"
 #include "engine/src/render/Picture.h"
 #include "engine/tests/support/EngineTest.h"
@@ -13,15 +15,23 @@ using PictureTest = EngineTest;
 
 constexpr ColorA kOrange = {250, 100, 10, 255};
 
-/// An uncompressed grey TIFF, one pixel high.
-std::string makeTiff(int width, char grey) {
-    const std::pair<int, int> tags[] = {{256, width}, {257, 1}, {258, 8}, {262, 1}, {273, 86}, {279, width}};
-    std::vector<int> halfWords = {0x4949, 42, 8, 0, std::size(tags)};
+/// An uncompressed TIFF of one strip, with `tags` (numbers and short values) and those of its strip unless given.
+std::string makeTiff(std::map<int, int> tags, const std::string& pixels) {
+    constexpr int kStripOffsets = 273;
+    constexpr int kStripByteCounts = 279;
+    tags.emplace(kStripOffsets, 8 + 2 + 12 * (tags.size() + !tags.contains(kStripByteCounts) + 1) + 4);
+    tags.emplace(kStripByteCounts, pixels.size());
+    std::vector<int> halfWords = {0x4949, 42, 8, 0, static_cast<int>(tags.size())};
     for (const auto& [tag, value] : tags) halfWords.insert(halfWords.end(), {tag, 3, 1, 0, value, 0});
     halfWords.insert(halfWords.end(), {0, 0});
     std::string bytes;
     for (const int halfWord : halfWords) bytes += {static_cast<char>(halfWord), static_cast<char>(halfWord >> 8)};
-    return bytes + std::string(width, grey);
+    return bytes + pixels;
+}
+
+/// An uncompressed grey TIFF, one pixel high.
+std::string makeTiff(int width, char grey) {
+    return makeTiff({{256, width}, {257, 1}, {258, 8}, {262, 1}}, std::string(width, grey));
 }
 
 TEST_F(PictureTest, TheExtensionChoosesTheFormatAndTheBytesTellIt) {
@@ -51,6 +61,41 @@ TEST_F(PictureTest, RefusesOtherFormatsAndHugePictures) {
          {std::string(), std::string("<html>404</html>"), std::string("P6 1 1 255 abc"), makeTiff(wide.getWidth(), 0),
           wide.encode(Picture::Encoding::Png).value(), wide.encode(Picture::Encoding::Jpeg).value()}) {
         EXPECT_FALSE(Picture::decode(bytes)) << bytes.substr(0, 4);
+    }
+}
+
+TEST_F(PictureTest, ATiffWhosePixelsLieBeyondItsBytesGivesNothing) {
+    constexpr int kStripOffsets = 273;
+    const std::map<int, int> grey = {{256, 4}, {257, 1}, {258, 8}, {262, 1}};
+    ASSERT_TRUE(Picture::decode(makeTiff(grey, "abcd")));
+    // The directory ends at 86, so the strip begins past the end, or two of its four pixels lie past it.
+    const std::string bytesAfterTheDirectory = std::string(14, 'x') + "ab";
+    for (const int offset : {4000, 100}) {
+        std::map<int, int> tags = grey;
+        tags[kStripOffsets] = offset;
+        EXPECT_FALSE(Picture::decode(makeTiff(tags, bytesAfterTheDirectory))) << offset;
+    }
+}
+
+TEST_F(PictureTest, ATiffsColoursComeStraightWhicheverAlphaItHolds) {
+    constexpr int kExtraSamples = 338;
+    const struct {
+        std::map<int, int> tags;
+        std::string_view pixel;
+    } cases[] = {
+        {{{277, 3}}, "\xc8\x64\x32"},
+        {{{277, 4}, {kExtraSamples, 2}}, "\xc8\x64\x32\x80"},  // Alpha apart from the colour,
+        {{{277, 4}, {kExtraSamples, 1}}, "\x64\x32\x19\x80"},  // and the colour multiplied by it.
+    };
+    for (const auto& [extraTags, pixel] : cases) {
+        std::map<int, int> tags = {{256, 1}, {257, 1}, {258, 8}, {262, 2}};
+        tags.insert(extraTags.begin(), extraTags.end());
+        const ColorA color = Picture::decode(makeTiff(tags, std::string(pixel))).value().at(0, 0);
+        const int channels = static_cast<int>(pixel.size());
+        EXPECT_NEAR(color.r, 200, 1) << channels;
+        EXPECT_NEAR(color.g, 100, 1) << channels;
+        EXPECT_NEAR(color.b, 50, 1) << channels;
+        EXPECT_EQ(color.a, channels == 3 ? 255 : 128);
     }
 }
 
