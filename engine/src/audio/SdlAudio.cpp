@@ -1,110 +1,72 @@
 #include "engine/src/audio/SdlAudio.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
+
+#include <filesystem>
+#include <system_error>
 
 #include "engine/src/core/Log.h"
 #include "engine/src/files/Files.h"
 #include "engine/src/files/MutedStderr.h"
 
 namespace engine {
+namespace {
 
 constexpr int kSamplesPerSecond = 44100;
-constexpr int kSamplesPerBuffer = 1024;
-constexpr int kStereo = 2;
+constexpr Uint16 kFramesPerBuffer = 1024;
+constexpr Uint8 kStereo = 2;
+
+void fillBuffer(void* mixer, Uint8* stream, int length) {
+    static_cast<Mixer*>(mixer)->mix({reinterpret_cast<std::int16_t*>(stream), length / sizeof(std::int16_t)});
+}
+
+std::optional<Sound> readSound(const std::filesystem::path& file) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(file, error);
+    if (error || size > kMaxSoundFileBytes) return std::nullopt;
+    const auto bytes = readFile(file);
+    return bytes ? decodeWav(*bytes, kSamplesPerSecond) : std::nullopt;
+}
+
+}  // namespace
 
 std::unique_ptr<SdlAudio> SdlAudio::open() {
     const MutedStderr muted;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
-    if (Mix_OpenAudio(kSamplesPerSecond, MIX_DEFAULT_FORMAT, kStereo, kSamplesPerBuffer) != 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return nullptr;
-    }
-    Mix_AllocateChannels(kChannelCount);
-    return std::unique_ptr<SdlAudio>(new SdlAudio);
+    std::unique_ptr<SdlAudio> audio(new SdlAudio);
+    SDL_AudioSpec wanted{};
+    wanted.freq = kSamplesPerSecond;
+    wanted.format = AUDIO_S16SYS;
+    wanted.channels = kStereo;
+    wanted.samples = kFramesPerBuffer;
+    wanted.callback = fillBuffer;
+    wanted.userdata = &audio->m_mixer;
+    // SDL converts for a device that wants another format.
+    audio->m_device = SDL_OpenAudioDevice(nullptr, /*iscapture=*/0, &wanted, nullptr, /*allowed_changes=*/0);
+    if (audio->m_device == 0) return nullptr;
+    SDL_PauseAudioDevice(audio->m_device, /*pause_on=*/0);
+    return audio;
 }
 
 SdlAudio::~SdlAudio() {
-    for (const auto& [path, sound] : m_sounds) Mix_FreeChunk(sound);
-    Mix_CloseAudio();
+    // Closing waits for the device's thread, which reads the sounds.
+    if (m_device != 0) SDL_CloseAudioDevice(m_device);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 EffectId SdlAudio::playEffect(const std::string& path, bool loop) {
-    Mix_Chunk* sound = getSound(path);
-    const auto channel = chooseChannel();
-    if (!sound || !channel || Mix_PlayChannel(*channel, sound, loop ? -1 : 0) < 0) return kNoEffect;
-    m_channels[*channel] = {.effect = ++m_lastId, .isLooping = loop};
-    applyPause(*channel);
-    return m_lastId;
+    const Sound* sound = getSound(path);
+    return sound ? m_mixer.play(*sound, loop) : kNoEffect;
 }
 
-void SdlAudio::stopEffect(EffectId id) {
-    if (const auto channel = findChannel(id)) Mix_HaltChannel(*channel);
-}
-
-void SdlAudio::setSuspended(bool suspended) {
-    m_isSuspended = suspended;
-    for (int channel = 0; channel < kChannelCount; ++channel) applyPause(channel);
-}
-
-void SdlAudio::applyVolumes() {
-    Mix_Volume(-1, static_cast<int>(getEffectsVolume() * MIX_MAX_VOLUME));
-    Mix_VolumeMusic(static_cast<int>(getMusicVolume() * MIX_MAX_VOLUME));
-}
-
-Mix_Chunk* SdlAudio::getSound(const std::string& path) {
-    const auto [entry, isNew] = m_sounds.try_emplace(path, nullptr);
+const Sound* SdlAudio::getSound(const std::string& path) {
+    const auto [entry, isNew] = m_sounds.try_emplace(path);
     if (isNew) {
-        if (const auto file = Files::shared().find(path)) entry->second = Mix_LoadWAV(file->c_str());
+        if (const auto file = Files::shared().find(path)) entry->second = readSound(*file);
         // No error: naming a sound that does not exist is how an item asks for silence.
         if (!entry->second) logDebug("Cannot play the sound %s", path.c_str());
     }
-    return entry->second;
-}
-
-/// An idle channel, or else that of the oldest effect that would end by itself.
-std::optional<int> SdlAudio::chooseChannel() const {
-    std::optional<int> oldest;
-    for (int channel = 0; channel < kChannelCount; ++channel) {
-        if (!Mix_Playing(channel)) return channel;
-        if (m_channels[channel].isLooping) continue;
-        if (!oldest || m_channels[channel].effect < m_channels[*oldest].effect) oldest = channel;
-    }
-    return oldest;
-}
-
-std::optional<int> SdlAudio::findChannel(EffectId id) const {
-    for (int channel = 0; channel < kChannelCount; ++channel) {
-        if (m_channels[channel].effect == id && Mix_Playing(channel)) return channel;
-    }
-    return std::nullopt;
-}
-
-void SdlAudio::setPaused(EffectId id, bool paused) {
-    if (const auto channel = findChannel(id)) {
-        m_channels[*channel].isPaused = paused;
-        applyPause(*channel);
-    }
-}
-
-void SdlAudio::applyPause(int channel) {
-    if (m_isSuspended || m_channels[channel].isPaused) {
-        holdChannel(channel);
-    } else {
-        Mix_Resume(channel);
-    }
-}
-
-void SdlAudio::holdChannel(int channel) {
-    // The mixer marks a pause with SDL's 32-bit millisecond count, and takes a mark of 0 for no pause at all. The count
-    // reads 0 through the first millisecond after SDL starts and again each time it wraps; a millisecond later it is
-    // past 0 for another 49 days.
-    Mix_Pause(channel);
-    if (Mix_Playing(channel) && !Mix_Paused(channel)) {
-        SDL_Delay(1);
-        Mix_Pause(channel);
-    }
+    return entry->second ? &*entry->second : nullptr;
 }
 
 }  // namespace engine
