@@ -84,6 +84,12 @@ void SpriteFrameCache::removeAtlas(const std::string& plist) {
     for (const auto& [name, frames] : m_atlases) index(frames);
 }
 
+void SpriteFrameCache::releasePicture(const std::string& plist) {
+    const auto atlas = m_atlases.find(plist);
+    if (atlas != m_atlases.end() && !atlas->second.empty())
+        TextureCache::shared().remove(atlas->second.front()->getTexture());
+}
+
 void SpriteFrameCache::clear() {
     m_frames.clear();
     m_atlases.clear();

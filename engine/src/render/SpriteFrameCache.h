@@ -19,11 +19,14 @@ public:
     /// Loads a ".plist" atlas from the search paths. Loading it again keeps the same frame objects, and a name that
     /// another loaded atlas has already stays with that atlas. False, and logged, when it cannot be read.
     bool addAtlas(const std::string& plist);
-    /// Has the picture of an atlas decoded on a thread of its own, for an `addAtlas` to come soon (see
-    /// `TextureCache::fetchAhead`). Silent: `addAtlas` reports what is wrong.
+    /// Has the picture of an atlas decoded ahead, for an `addAtlas` to come soon (see `TextureCache::fetchAhead`).
+    /// Silent: `addAtlas` reports what is wrong.
     void fetchAhead(const std::string& plist);
     /// Forgets an atlas, however often it was added. Whoever holds one of its frames keeps the picture.
     void removeAtlas(const std::string& plist);
+    /// Has the texture cache let a loaded atlas's picture go with the last frame that holds it, rather than keep it
+    /// idle for a return: for an atlas that will not be wanted again soon, such as a world's once another is in play.
+    void releasePicture(const std::string& plist);
     void clear();
 
     /// Null, and logged once, when no loaded atlas has the name.

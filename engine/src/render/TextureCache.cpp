@@ -57,6 +57,10 @@ void TextureCache::remove(const std::string& path) {
     m_fetchedAhead->drop(file);
 }
 
+void TextureCache::remove(const Texture* texture) {
+    std::erase_if(m_entries, [texture](const auto& entry) { return entry.second.texture == texture; });
+}
+
 void TextureCache::clear() {
     m_entries.clear();
     m_fetchedAhead->dropAll();

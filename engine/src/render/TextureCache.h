@@ -30,6 +30,8 @@ public:
     void fetchAhead(const std::filesystem::path& path);
     /// Makes the next `get` read the file again. Whoever holds the texture keeps it. Never waits for a decoding.
     void remove(const std::string& path);
+    /// The same, for a texture that the cache made.
+    void remove(const Texture* texture);
     void clear();
 
     /// How many bytes of unused textures survive the loading of a new one; the least recently asked for go first.

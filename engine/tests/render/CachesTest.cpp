@@ -127,6 +127,23 @@ TEST_F(CachesTest, PicturesFetchedAheadServeTheirAtlasAndFontAndWhatFailsIsStill
     for (const char* name : {"junk.png", "absent.png"}) EXPECT_EQ(countLogLines(name), 1) << name;
 }
 
+TEST_F(CachesTest, AReleasedAtlasPictureGoesWithItsLastFrameInsteadOfStayingIdle) {
+    m_textures.setIdleBudget(4 * kPictureBytes);
+    for (const std::string name : {"kept", "released"}) {
+        writeAtlas(name);
+        ASSERT_TRUE(m_frames.addAtlas(name + ".plist"));
+    }
+    const Ref<Texture> kept = m_textures.get("kept.png");
+    m_frames.releasePicture("released.plist");
+    m_frames.releasePicture("absent.plist");
+    for (const std::string name : {"kept", "released"}) m_frames.removeAtlas(name + ".plist");
+    runFrames();
+
+    for (const std::string name : {"kept", "released"}) writePicture(name + ".png", 8);
+    EXPECT_EQ(m_textures.get("kept.png"), kept);
+    EXPECT_EQ(m_textures.get("released.png")->getSize().width, 8);
+}
+
 TEST_F(CachesTest, ARemovedOrClearedFetchIsReadAgain) {
     for (const std::string name : {"removed.png", "cleared.png"}) {
         writePicture(name);

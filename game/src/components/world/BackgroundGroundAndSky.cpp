@@ -57,7 +57,7 @@ void BackgroundGroundAndSky::prepare(const std::string& worldName) {
         if (m_decorLayer->getPositionX() == 0 && m_decors.get(0)->getPositionX() != 0) placeDecors();
         return;
     }
-    if (m_factory) m_factory->unload();
+    if (m_factory) m_factory->leave();
     m_factory = factory;
 
     m_fixedSky->removeAllChildren();

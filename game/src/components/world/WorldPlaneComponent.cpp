@@ -26,6 +26,8 @@ void WorldPlaneComponent::unloadCache() {
 
 void WorldPlaneComponent::refresh() {
     if (m_world == equippedWorld()) return;
+    // Another world is in play: its own pictures are what a return to the game screen needs.
+    if (const char* atlas = rowOf(m_world).atlas) engine::SpriteFrameCache::shared().releasePicture(atlas);
     unloadWorld(m_world);
     m_world = equippedWorld();
     loadWorld(m_world);

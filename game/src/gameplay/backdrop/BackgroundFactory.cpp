@@ -87,6 +87,11 @@ void BackgroundFactory::unload() const {
     engine::SpriteFrameCache::shared().removeAtlas(m_look.atlas);
 }
 
+void BackgroundFactory::leave() const {
+    engine::SpriteFrameCache::shared().releasePicture(m_look.atlas);
+    unload();
+}
+
 void BackgroundFactory::fetchAhead() const {
     engine::SpriteFrameCache::shared().fetchAhead(m_look.atlas);
 }

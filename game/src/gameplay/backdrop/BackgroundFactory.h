@@ -45,7 +45,9 @@ public:
     Bag<Decor*> createBackground() const;
     /// Unloads that atlas.
     void unload() const;
-    /// Has that atlas decoded on a thread of its own, for a `createBackground` to come soon.
+    /// Unloads that atlas for another world's, and lets its picture go rather than keep it for a return.
+    void leave() const;
+    /// Has that atlas decoded ahead, for a `createBackground` to come soon.
     void fetchAhead() const;
 
     engine::Layer* createMovingSky() const;
