@@ -228,11 +228,12 @@ Picture TrueTypeFont::render(const std::vector<std::string>& lines, TextAlignmen
             static_cast<int>(alignedOffset(alignment, static_cast<float>(std::max(0, picture.getWidth() - lineWidth))));
         for (const Piece& piece : pieces) {
             TTF_Font* face = atSize(piece.face, m_size);
-            TTF_SetFontOutline(face, margin);
+            // Setting an outline empties the face's cache of glyphs, so the plain texts, nearly all, never set one.
+            if (margin > 0) TTF_SetFontOutline(face, margin);
             // From black to white, a shaded rendering's palette index is the coverage itself.
             const Surface coverage(
                 TTF_RenderUTF8_Shaded(face, piece.text.c_str(), {255, 255, 255, 255}, {0, 0, 0, 255}));
-            TTF_SetFontOutline(face, 0);
+            if (margin > 0) TTF_SetFontOutline(face, 0);
             if (!coverage) continue;
             // Every face stands on this one's baseline, within its line.
             const int left = lineLeft + piece.left;

@@ -64,6 +64,19 @@ int differenceAt(const Picture& whole, const Picture& part, int left) {
     return difference;
 }
 
+// A face keeps the glyphs it has drawn; a ring drawn in between must not leave them ringed, nor the measures wider.
+TEST_F(FontsTest, AnOutlinedRenderingLeavesTheFacesPlainOneAsItWas) {
+    const TrueTypeFont& font = *TrueTypeFont::get("Arial", 31);
+    const Picture plain = font.render({"Plumeo"}, TextAlignment::Left);
+    const Picture ringed = font.render({"Plumeo"}, TextAlignment::Left, 3);
+    EXPECT_EQ(ringed.getWidth(), plain.getWidth() + 6);
+    EXPECT_EQ(ringed.getHeight(), plain.getHeight() + 6);
+    const Picture again = font.render({"Plumeo"}, TextAlignment::Left);
+    ASSERT_EQ(again.getSize(), plain.getSize());
+    EXPECT_EQ(differenceAt(again, plain, 0), 0);
+    EXPECT_EQ(font.measure("Plumeo"), plain.getWidth());
+}
+
 TEST_F(FontsTest, ANameInAnyScriptShowsItsOwnLettersOnTheFontsLine) {
     // Two names of each script, as long as each other: drawn as boxes, the two would look the same.
     const std::pair<const char*, const char*> names[] = {
