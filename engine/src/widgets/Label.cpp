@@ -1,7 +1,9 @@
 #include "engine/src/widgets/Label.h"
 
 #include <algorithm>
+#include <map>
 #include <sstream>
+#include <tuple>
 
 #include "engine/src/render/Texture.h"
 #include "engine/src/scene/Quads.h"
@@ -26,6 +28,39 @@ void wrap(const std::string& paragraph, const TrueTypeFont& font, float width, s
         lastBreak = end;
     }
     lines.push_back(paragraph.substr(start));
+}
+
+/// The pictures of one text in one face at one size, and of its ring.
+struct TextPictures {
+    Ref<Texture> letters;
+    Ref<Texture> ring;
+};
+
+/// What a text's pictures depend on; the face is that of the size drawn.
+using TextKey = std::tuple<const TrueTypeFont*, std::vector<std::string>, TextAlignment, int>;
+
+/// The pictures that labels show, shared by all the labels of the same text, as the rows of a list are: each is
+/// rendered and uploaded once. An entry goes as soon as no label holds its pictures any more.
+std::map<TextKey, TextPictures>& sharedPictures() {
+    static auto& pictures = *new std::map<TextKey, TextPictures>;
+    return pictures;
+}
+
+const TextPictures& picturesOf(const TrueTypeFont& font, const std::vector<std::string>& lines, TextAlignment alignment,
+                               int outline) {
+    std::map<TextKey, TextPictures>& pictures = sharedPictures();
+    std::erase_if(pictures, [](const auto& entry) {
+        const auto isLeft = [](const Ref<Texture>& texture) { return !texture || texture->getReferenceCount() == 1; };
+        return isLeft(entry.second.letters) && isLeft(entry.second.ring);
+    });
+    const auto [entry, isNew] = pictures.try_emplace({&font, lines, alignment, outline});
+    if (isNew) {
+        entry->second.letters = Texture::create(font.render(lines, alignment));
+        if (entry->second.letters && outline > 0) {
+            entry->second.ring = Texture::create(font.render(lines, alignment, outline));
+        }
+    }
+    return entry->second;
 }
 
 /// How far above the bottom a text stands that leaves `slack` of the height unused.
@@ -115,10 +150,14 @@ Size Label::breakLines(int fontSize) {
 void Label::rasterise(float sharpness) {
     m_sharpness = sharpness;
     const TrueTypeFont* font = TrueTypeFont::get(m_fontName, m_fittedFontSize * sharpness);
-    m_texture = font ? Texture::create(font->render(m_lines, getAlignment())) : nullptr;
     const int outline = static_cast<int>(std::lround(m_outlineWidth * sharpness));
-    m_outlineTexture =
-        m_texture && outline > 0 ? Texture::create(font->render(m_lines, getAlignment(), outline)) : nullptr;
+    // Let go of the old pictures first, so that their entry can go.
+    m_texture = nullptr;
+    m_outlineTexture = nullptr;
+    if (!font) return;
+    const TextPictures& pictures = picturesOf(*font, m_lines, getAlignment(), outline);
+    m_texture = pictures.letters;
+    m_outlineTexture = pictures.ring;
 }
 
 void Label::draw(const DrawState& state) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/src/input/TouchDispatcher.h"
+#include "engine/src/render/Renderer.h"
 #include "engine/src/scene/Stage.h"
 #include "engine/src/widgets/Label.h"
 #include "engine/src/widgets/ParticleEmitter.h"
@@ -80,6 +81,32 @@ TEST_F(Widgets, AnOutlineRingsTheLettersNoFurtherThanItsWidthAndChangesNothingEl
     EXPECT_EQ(count(kWhite, outlined, 0).first, count(kWhite, plain, 0).first);
     EXPECT_GT(count(kWhite, plain, 0).first, 100);
     EXPECT_EQ(count(kRing, plain, 6).first, 0);
+}
+
+TEST_F(Widgets, LabelsOfOneTextShareOnePictureUntilNoneShowsIt) {
+    const auto show = [this](const char* text, float x) {
+        auto* label = make<Label>(text, "Arial", 30);
+        label->setPosition({x, 300});
+        scene().addChild(label);
+        return label;
+    };
+    Label* first = show("Row", 150);
+    show("Row", 450);
+    show("Other", 750);
+    // A shared picture draws both rows in one call.
+    drawStage();
+    EXPECT_EQ(Renderer::shared().getDrawCallCount(), 2);
+    first->setText("Changed");
+    drawStage();
+    EXPECT_EQ(Renderer::shared().getDrawCallCount(), 3);
+
+    scene().removeAllChildren();
+    runFrames(1);
+    const int live = Object::getLiveCount();
+    show("Next", 150);
+    drawStage();
+    // The three pictures that no label shows went; the new label and its picture came.
+    EXPECT_EQ(Object::getLiveCount(), live - 3 + 2);
 }
 
 TEST_F(Widgets, ATableFlingsRecyclesBouncesBackAndTellsTapsFromDrags) {
