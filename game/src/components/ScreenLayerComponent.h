@@ -19,6 +19,9 @@ public:
 
     /// Builds a new layer with the component's content.
     virtual engine::Layer* create() = 0;
+    /// Runs when a switch to a screen that lists it is asked for, before the screen on show has left: the place to
+    /// have the files that `create` reads decoded on a worker meanwhile.
+    virtual void fetchAhead() {}
     /// Runs at every display, before `create`, also when the layer was kept beneath a popup.
     virtual void loadCache() {}
     /// Runs just before the layer is removed: the place to let go of atlases and of nodes.

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <set>
+#include <string>
 
 #include "engine/src/core/Object.h"
 
@@ -15,6 +17,10 @@ public:
     /// A popup is shown over the current screen instead of replacing it.
     bool isPopup() const { return m_isPopup; }
 
+    /// The atlases that its display loads.
+    virtual std::set<std::string> getAtlases() const { return {}; }
+    /// Runs as soon as a switch to the screen is asked for, while the screen on show may still be leaving.
+    virtual void prepare() {}
     virtual void display() = 0;
     /// Takes the screen away or, with `keepDisplayed`, leaves it on show with its touches off.
     virtual void revoke(bool keepDisplayed) = 0;

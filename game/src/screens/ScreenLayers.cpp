@@ -4,6 +4,7 @@
 
 #include "engine/src/core/Log.h"
 #include "engine/src/scene/Layer.h"
+#include "game/src/components/AtlasComponent.h"
 
 namespace plumeo {
 
@@ -17,6 +18,20 @@ void ScreenLayers::addRegistered(ClassId type, std::string_view name) {
     ScreenLayerComponent* component = LayerRepository::getInstance()->get(type);
     if (!component) m_unregistered.push_back(name);
     add(component);
+}
+
+std::set<std::string> ScreenLayers::getAtlases() const {
+    std::set<std::string> atlases;
+    for (const ScreenLayerComponent* component : m_components) {
+        if (const auto* holder = dynamic_cast<const AtlasComponent*>(component)) {
+            atlases.insert(holder->getAtlases().begin(), holder->getAtlases().end());
+        }
+    }
+    return atlases;
+}
+
+void ScreenLayers::prepare() {
+    for (ScreenLayerComponent* component : m_components) component->fetchAhead();
 }
 
 void ScreenLayers::display() {

@@ -30,6 +30,8 @@ public:
         (addRegistered(classIdOf<Components>(), classNameOf<Components>()), ...);
     }
 
+    std::set<std::string> getAtlases() const override;
+    void prepare() override;
     void display() override;
     void revoke(bool keepDisplayed) override;
     void refresh() override;

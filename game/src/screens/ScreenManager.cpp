@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "game/src/components/AtlasComponent.h"
 #include "game/src/data/ScreenId.h"
 
 namespace plumeo {
@@ -14,7 +15,7 @@ void ScreenManager::startScreen(ClassId type) {
 }
 
 void ScreenManager::switchScreen(ClassId type, bool keepInHistory) {
-    const Screen* target = find(type);
+    Screen* target = find(type);
     if (!target || !m_current || type == m_current) return;
 
     const ScreenManagerDataCallback request = {keepInHistory, type};
@@ -23,6 +24,7 @@ void ScreenManager::switchScreen(ClassId type, bool keepInHistory) {
         return;
     }
     m_pendingSwitch = request;
+    target->prepare();
     find(m_current)->animationLeave([this] {
         if (const auto pending = std::exchange(m_pendingSwitch, std::nullopt)) finishSwitchScreen(*pending);
     });
@@ -33,14 +35,18 @@ void ScreenManager::finishSwitchScreen(ScreenManagerDataCallback request) {
     Screen* target = find(request.screenType);
     const bool isBackMove = std::exchange(m_isBackMove, false);
 
-    if (!target->isPopup()) {
-        // Going on from a popup also takes away the screen that stayed on show beneath it.
-        Screen* covered = std::exchange(m_covered, nullptr);
-        if (covered && !(isBackMove && covered == target)) covered->revoke(false);
-    } else if (!left->isPopup()) {
-        m_covered = left;
+    {
+        // What the next screen would read again at once stays loaded.
+        const AtlasComponent::Keep keep(target->getAtlases());
+        if (!target->isPopup()) {
+            // Going on from a popup also takes away the screen that stayed on show beneath it.
+            Screen* covered = std::exchange(m_covered, nullptr);
+            if (covered && !(isBackMove && covered == target)) covered->revoke(false);
+        } else if (!left->isPopup()) {
+            m_covered = left;
+        }
+        left->revoke(target->isPopup());
     }
-    left->revoke(target->isPopup());
     if (request.keepInHistory && !left->isPopup()) m_history.push_back(m_current);
 
     m_current = request.screenType;

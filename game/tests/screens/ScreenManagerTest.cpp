@@ -24,6 +24,7 @@ public:
         layer->setTouchEnabled(true);
         return layer;
     }
+    void fetchAhead() override { note("fetch"); }
     void loadCache() override { note("load"); }
     void unloadCache() override { note("unload"); }
     void refresh() override { note("refresh"); }
@@ -94,9 +95,10 @@ TEST_F(ScreenManagerTest, ASwitchWaitsForTheSlowestComponentAndRebuildsTheShared
     m_screens.startScreen<Home>();
     EXPECT_EQ(takeCalls(), "H.load H.create s.load s.create ");
 
+    // The next screen's files are fetched while the one on show leaves.
     m_screens.switchScreen<Shop>(true);
     m_screens.refresh();
-    EXPECT_EQ(takeCalls(), "H.leave s.leave H.refresh s.refresh ");
+    EXPECT_EQ(takeCalls(), "s.fetch b.fetch H.leave s.leave H.refresh s.refresh ");
     EXPECT_EQ(m_screens.getCurrentScreenId(), 1);
 
     runSeconds(0.6f);
@@ -172,7 +174,7 @@ TEST_F(ScreenManagerTest, APopupCoversTheScreenAndGivesItBackWithoutAnAnimation)
     EXPECT_EQ(layers(), "(b)ps");
 
     m_screens.back();
-    EXPECT_EQ(takeCalls(), "p.leave s.leave p.unload s.unload s.load s.create b.load ");
+    EXPECT_EQ(takeCalls(), "s.fetch b.fetch p.leave s.leave p.unload s.unload s.load s.create b.load ");
     EXPECT_EQ(layers(), "sb");
 }
 
@@ -212,8 +214,10 @@ TEST_F(ScreenManagerTest, TheNewestRequestDuringALeaveIsTheOnlyOneShown) {
     runSeconds(0.2f);
     m_screens.back();
     runSeconds(1);
-    EXPECT_EQ(takeCalls(),
-              "H.leave s.leave H.leave s.leave H.unload s.unload s.load s.create b.load b.create s.enter b.enter ");
+    EXPECT_EQ(
+        takeCalls(),
+        "c.fetch H.leave s.leave s.fetch b.fetch H.leave s.leave H.unload s.unload s.load s.create b.load b.create "
+        "s.enter b.enter ");
 }
 
 TEST_F(ScreenManagerTest, APopupOpenedDuringALeaveGivesWayToThePendingSwitch) {

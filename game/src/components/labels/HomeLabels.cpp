@@ -1,6 +1,7 @@
 #include "game/src/components/labels/HomeLabels.h"
 
 #include "engine/src/actions/Actions.h"
+#include "engine/src/render/TextureCache.h"
 #include "framework/src/utils/Strings.h"
 #include "game/src/components/Pieces.h"
 #include "game/src/gameplay/Run.h"
@@ -28,10 +29,18 @@ void FadingComponent::animationLeave(std::function<void()> onLeft) {
     getLayer()->runAction(engine::sequence({engine::fadeTo(kFadeSeconds, 0), engine::call(std::move(onLeft))}));
 }
 
+std::array<std::string, 2> LabelLogo::getPictures() {
+    return {"splash/splash_title.png", qv::createWithFormat("splash/titre_%s.png", getDeviceLocale("en_US").c_str())};
+}
+
+void LabelLogo::fetchAhead() {
+    for (const std::string& picture : getPictures()) engine::TextureCache::shared().fetchAhead(picture);
+}
+
 engine::Layer* LabelLogo::create() {
-    auto* background = engine::Sprite::fromFile("splash/splash_title.png");
-    auto* title =
-        engine::Sprite::fromFile(qv::createWithFormat("splash/titre_%s.png", getDeviceLocale("en_US").c_str()));
+    const auto [backdrop, words] = getPictures();
+    auto* background = engine::Sprite::fromFile(backdrop);
+    auto* title = engine::Sprite::fromFile(words);
     title->setScale(0.5f);
     background->addChild(placed(title, background->getContentSize().at(0.45f, 0.55f)));
     return layerOf({scaled(placed(background, inView(0.2f, 0.75f)))});

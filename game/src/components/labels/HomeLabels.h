@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <string>
+
 #include "game/src/components/AtlasComponent.h"
 
 // What heads the left side of the two home screens.
@@ -21,7 +24,13 @@ class LabelLogo : public FadingComponent {
 public:
     LabelLogo() : FadingComponent({}) {}
 
+    /// The two pictures are large, and rarely still in the cache when the home screen comes back.
+    void fetchAhead() override;
     engine::Layer* create() override;
+
+private:
+    /// The backdrop and the title's words.
+    static std::array<std::string, 2> getPictures();
 };
 
 /// The last run's distance and the coins that it paid.
