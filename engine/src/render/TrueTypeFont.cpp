@@ -145,6 +145,8 @@ int widthIn(TTF_Font* face, const std::string& text, int size) {
 
 /// So that a hostile name cannot ask for a picture of gigabytes.
 constexpr size_t kMaxLineBytes = 2048;
+/// How many lines, of at most `kMaxLineBytes` each, a face remembers the width of.
+constexpr size_t kRememberedWidths = 64;
 
 }  // namespace
 
@@ -202,7 +204,12 @@ int TrueTypeFont::widthOf(const std::vector<Piece>& pieces) const {
 }
 
 float TrueTypeFont::measure(std::string_view line) const {
-    return static_cast<float>(widthOf(layOut(line)));
+    if (const auto known = m_widths.find(line); known != m_widths.end()) return known->second;
+    const auto width = static_cast<float>(widthOf(layOut(line)));
+    if (line.size() > kMaxLineBytes) return width;
+    if (m_widths.size() >= kRememberedWidths) m_widths.clear();
+    m_widths.emplace(line, width);
+    return width;
 }
 
 float TrueTypeFont::getLineHeight() const {

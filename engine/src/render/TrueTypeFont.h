@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,9 @@ private:
 
     _TTF_Font* m_font;
     int m_size;
+    /// The widths of the lines measured last: labels lay out the same few texts again and again, and each measure
+    /// shapes the whole line.
+    mutable std::map<std::string, float, std::less<>> m_widths;
     bool m_isBold;
 };
 
