@@ -1,6 +1,7 @@
 #include "engine/src/render/PackedPicture.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/src/render/Picture.h"
 
@@ -29,6 +30,26 @@ constexpr uint16_t packChannel(uint8_t value, Channel channel) {
     return static_cast<uint16_t>((value * top + 127) / 255 << channel.shift);
 }
 
+/// What each level of each channel adds to a word, so that packing a pixel takes four lookups.
+struct Tables {
+    std::array<uint16_t, 256> red, green, blue, alpha;
+};
+
+constexpr Tables makeTables(const Layout& layout) {
+    Tables tables{};
+    for (int value = 0; value < 256; ++value) {
+        const auto level = static_cast<uint8_t>(value);
+        tables.red[value] = packChannel(level, layout.red);
+        tables.green[value] = packChannel(level, layout.green);
+        tables.blue[value] = packChannel(level, layout.blue);
+        tables.alpha[value] = packChannel(level, layout.alpha);
+    }
+    return tables;
+}
+
+constexpr Tables kRgba4444Tables = makeTables(kRgba4444);
+constexpr Tables kRgb565Tables = makeTables(kRgb565);
+
 /// A channel of no bits is opaque.
 constexpr uint8_t unpackChannel(uint16_t word, Channel channel) {
     if (channel.bits == 0) return 255;
@@ -55,12 +76,12 @@ PackedPicture::PackedPicture(const Picture& picture)
       m_format(std::ranges::all_of(picture.getPixels(), [](ColorA pixel) { return pixel.a == 255; })
                    ? Format::Rgb565
                    : Format::Rgba4444) {
-    const Layout& layout = layoutOf(m_format);
-    m_pixels.reserve(picture.getPixels().size());
-    for (const ColorA pixel : picture.getPixels()) {
-        m_pixels.push_back(packChannel(pixel.r, layout.red) | packChannel(pixel.g, layout.green) |
-                           packChannel(pixel.b, layout.blue) | packChannel(pixel.a, layout.alpha));
-    }
+    const Tables& tables = m_format == Format::Rgb565 ? kRgb565Tables : kRgba4444Tables;
+    m_pixels.resize(picture.getPixels().size());
+    std::ranges::transform(picture.getPixels(), m_pixels.begin(), [&](ColorA pixel) {
+        return static_cast<uint16_t>(tables.red[pixel.r] | tables.green[pixel.g] | tables.blue[pixel.b] |
+                                     tables.alpha[pixel.a]);
+    });
 }
 
 Picture PackedPicture::unpack() const {
