@@ -1,5 +1,6 @@
 #include "game/src/core/LoadingScene.h"
 
+#include "engine/src/render/TextureCache.h"
 #include "engine/src/scene/Sprite.h"
 #include "engine/src/scene/Stage.h"
 #include "game/src/core/MainScene.h"
@@ -7,15 +8,32 @@
 
 namespace plumeo {
 
-LoadingScene::LoadingScene() {
+namespace {
+
+constexpr const char* kPicture = "splash/splash_plumeo.png";
+
+std::string titlePicture() {
+    return "splash/titre_" + getDeviceLocale("en_US") + ".png";
+}
+
+}  // namespace
+
+void LoadingScene::fetchAhead() {
+    engine::TextureCache::shared().fetchAhead(kPicture);
+    engine::TextureCache::shared().fetchAhead(titlePicture());
     MainScene::fetchAhead();
-    engine::Sprite* picture = engine::Sprite::fromFile("splash/splash_plumeo.png");
+}
+
+LoadingScene::LoadingScene() {
+    // Nothing, when the logo has done it.
+    fetchAhead();
+    engine::Sprite* picture = engine::Sprite::fromFile(kPicture);
     const engine::Size size = picture->getContentSize();
     picture->setPosition(engine::viewSize().center());
     if (size.height > 0) picture->setScale(engine::viewSize().height / size.height);
     addChild(picture);
 
-    engine::Sprite* title = engine::Sprite::fromFile("splash/titre_" + getDeviceLocale("en_US") + ".png");
+    engine::Sprite* title = engine::Sprite::fromFile(titlePicture());
     title->setPosition(size.at(0.3177f, 0.7731f));
     picture->addChild(title);
 }

@@ -4,10 +4,13 @@
 
 namespace plumeo {
 
-/// The title picture. It stays on the screen during its one frame, in which the main scene loads the game; the
-/// pictures that the main scene needs start decoding, on other threads, as soon as this scene is made.
+/// The title picture. It stays on the screen during its one frame, in which the main scene loads the game.
 class LoadingScene : public engine::Scene {
 public:
+    /// Starts decoding, on other threads, this scene's pictures and those that the main scene needs. The logo before
+    /// it calls this as it comes up, and so gives them its second.
+    static void fetchAhead();
+
     LoadingScene();
     static LoadingScene* create() { return engine::make<LoadingScene>(); }
 

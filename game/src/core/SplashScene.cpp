@@ -24,6 +24,7 @@ SplashScene::SplashScene()
     m_logo->setRotation(-90);
     addChild(engine::make<engine::ColorLayer>(engine::withAlpha(engine::kWhite)));
     addChild(m_logo);
+    LoadingScene::fetchAhead();
 }
 
 void SplashScene::onEnter() {
