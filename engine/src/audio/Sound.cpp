@@ -62,20 +62,20 @@ std::optional<Sound> decodeWav(std::string_view bytes, int rate) {
     if (bytes.size() > kMaxSoundFileBytes) return std::nullopt;
     const std::string wav = withLengthsWithinTheFile(bytes);
     SDL_RWops* source = SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size()));
-    SDL_AudioSpec spec;
+    SDL_AudioSpec recorded;
     Uint8* samples = nullptr;
     Uint32 length = 0;
-    if (!source || !SDL_LoadWAV_RW(source, /*freesrc=*/1, &spec, &samples, &length)) return std::nullopt;
+    if (!source || !SDL_LoadWAV_RW(source, /*freesrc=*/1, &recorded, &samples, &length)) return std::nullopt;
     const std::unique_ptr<Uint8, FreeWav> owned(samples);
 
-    const Uint32 frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
-    if (frameBytes == 0 || spec.freq <= 0) return std::nullopt;
+    const Uint32 frameBytes = SDL_AUDIO_BITSIZE(recorded.format) / 8 * recorded.channels;
+    if (frameBytes == 0 || recorded.freq <= 0) return std::nullopt;
     const Uint32 frames = length / frameBytes;
-    if (frames > static_cast<std::uint64_t>(spec.freq) * kMaxSoundSeconds) return std::nullopt;
+    if (frames > static_cast<std::uint64_t>(recorded.freq) * kMaxSoundSeconds) return std::nullopt;
 
-    Sound sound{.channels = std::min<int>(spec.channels, kStereo)};
+    Sound sound{.channels = std::min<int>(recorded.channels, kStereo)};
     SDL_AudioCVT conversion;
-    if (SDL_BuildAudioCVT(&conversion, spec.format, spec.channels, spec.freq, AUDIO_S16SYS,
+    if (SDL_BuildAudioCVT(&conversion, recorded.format, recorded.channels, recorded.freq, AUDIO_S16SYS,
                           static_cast<Uint8>(sound.channels), rate) < 0) {
         return std::nullopt;
     }
