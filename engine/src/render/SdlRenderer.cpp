@@ -29,6 +29,10 @@ private:
     std::weak_ptr<SDL_Renderer> m_owner;
 };
 
+void setPixels(SDL_Texture* texture, const Picture& picture) {
+    SDL_UpdateTexture(texture, nullptr, picture.getPixels().data(), picture.getWidth() * sizeof(ColorA));
+}
+
 SDL_BlendMode toSdl(Blend blend) {
     if (blend == Blend::Opaque) return SDL_BLENDMODE_NONE;
     return blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
@@ -109,7 +113,7 @@ SDL_Texture* SdlRenderer::createTexture(int width, int height) {
 
 std::shared_ptr<DeviceTexture> SdlRenderer::upload(const Picture& picture) {
     SDL_Texture* texture = createTexture(picture.getWidth(), picture.getHeight());
-    if (texture) SDL_UpdateTexture(texture, nullptr, picture.getPixels().data(), picture.getWidth() * sizeof(ColorA));
+    if (texture) setPixels(texture, picture);
     return std::make_shared<SdlTexture>(texture, m_device);
 }
 
@@ -123,10 +127,7 @@ std::shared_ptr<DeviceTexture> SdlRenderer::upload(const PackedPicture& picture)
     const bool isBound = SDL_GL_BindTexture(texture, &width, &height) == 0;
     const bool isReplaced = isBound && width == 1 && height == 1 && m_openGl->replacePixels(picture);
     if (isBound) SDL_GL_UnbindTexture(texture);
-    if (!isReplaced) {
-        const Picture unpacked = picture.unpack();
-        SDL_UpdateTexture(texture, nullptr, unpacked.getPixels().data(), unpacked.getWidth() * sizeof(ColorA));
-    }
+    if (!isReplaced) setPixels(texture, picture.unpack());
     return std::make_shared<SdlTexture>(texture, m_device);
 }
 
