@@ -6,7 +6,6 @@
 #include <cstdlib>
 
 #include "engine/src/files/FileWriter.h"
-#include "engine/src/render/TextureCache.h"
 #include "engine/tests/support/SmallDisk.h"
 #include "game/src/data/SaveGame.h"
 #include "game/src/gameplay/Run.h"
@@ -89,9 +88,6 @@ protected:
 TEST_F(DiskTroubleTest, ARunMadeWhileTheDiskRefusedItsWritesIsSavedOnceTheTroubleEndsAndTheGameQuits) {
     if (!engine::SmallDisk::isAvailable()) GTEST_SKIP() << "this machine lets no process mount a disk of its own";
     GTEST_FLAG_SET(death_test_style, "fast");
-    // A picture that the start still decodes on a thread of its own would never be done in a forked game, which has
-    // only the forking thread: its quitting would wait for it for ever.
-    engine::TextureCache::shared().clear();
     for (const Trouble trouble : {Trouble::FullDisk, Trouble::ReadOnlyFolder}) {
         EXPECT_EXIT(playThrough(trouble), testing::ExitedWithCode(0), "")
             << (trouble == Trouble::FullDisk ? "a full disk" : "a read-only folder");

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <stop_token>
@@ -21,6 +22,11 @@ namespace engine {
 /// thread takes each result when it needs it: a file no thread has begun is decoded there and then, rather than after
 /// the others in line, and one that a thread is decoding is waited for. So only as many pictures as there are threads
 /// are ever held at four bytes a pixel on their way to being packed, and dropping a file never waits for it.
+///
+/// A fork waits until every thread has started and none is amid a decoding, and no thread begins another until the fork
+/// is done, so that no thread holds anything of the process's at that moment (the allocator's locks included). The
+/// child has none of the threads: it starts threads of its own with its next file, and decodes on the spot a file it
+/// takes that no thread had begun.
 class PictureFetcher {
 public:
     /// A file packed where that does not show (`PackedPicture::suits`), or nothing if it could not be read or decoded.
@@ -53,16 +59,29 @@ private:
         std::stop_source stop;
     };
 
-    void work(const std::stop_token& stop);
+    /// Apart, so that a forked child can leave its parent's threads behind, with the lock and the condition they share.
+    struct State {
+        mutable std::mutex mutex;
+        std::condition_variable_any changed;
+        std::map<std::string, Job> jobs;  ///< By file, until taken or dropped.
+        std::deque<std::string> waiting;  ///< Files no thread has begun, oldest first.
+        uint64_t lastId = 0;
+        int runningCount = 0;    ///< Threads past their start, which a fork waits for as for a decoding.
+        int decodingCount = 0;   ///< Threads amid a decoding.
+        bool isForking = false;  ///< Then no thread begins a file.
+        /// Last, so that they stop before the jobs go.
+        std::vector<std::jthread> threads;
+    };
+
+    static void work(State& state, const std::stop_token& stop);
+    static void prepareFork();
+    static void resumeParent();
+    static void startChild();
+    /// In the child, with the parent's lock held: the jobs move to a state of their own.
+    void leaveThreadsBehind();
 
     const int m_threadCount;
-    mutable std::mutex m_mutex;
-    std::condition_variable_any m_changed;
-    std::map<std::string, Job> m_jobs;  ///< By file, until taken or dropped.
-    std::deque<std::string> m_waiting;  ///< Files no thread has begun, oldest first.
-    uint64_t m_lastId = 0;
-    /// Last, so that they stop before the jobs go.
-    std::vector<std::jthread> m_threads;
+    std::unique_ptr<State> m_state;
 };
 
 }  // namespace engine

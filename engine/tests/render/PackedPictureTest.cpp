@@ -1,4 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
 
 #include "engine/src/files/Files.h"
 #include "engine/src/render/PackedPicture.h"
@@ -78,6 +84,13 @@ TEST(PackedPictureTest, OnlyPicturesMostlyCrispOrSolidAreWorthPacking) {
 
 using PictureFetcherTest = EngineTest;
 
+// ThreadSanitizer stops a child that starts threads after a fork.
+#ifdef __SANITIZE_THREAD__
+constexpr bool kChildMayStartThreads = false;
+#else
+constexpr bool kChildMayStartThreads = true;
+#endif
+
 TEST_F(PictureFetcherTest, EveryFileIsServedWhateverTheOrderAndAVeilIsNotPacked) {
     constexpr int kFiles = 12;
     const auto path = [this](int i) { return (m_folder / ("p" + std::to_string(i) + ".png")).string(); };
@@ -101,6 +114,47 @@ TEST_F(PictureFetcherTest, EveryFileIsServedWhateverTheOrderAndAVeilIsNotPacked)
             isVeil ? std::get<Picture>(**result).getWidth() : std::get<PackedPicture>(**result).getWidth();
         EXPECT_EQ(width, i + 1);
         EXPECT_FALSE(fetcher.contains(path(i)));
+    }
+}
+
+// A fork comes while the threads decode: the child, which has none of them, must still get every file, and fetch more.
+TEST_F(PictureFetcherTest, AForkedChildGetsEveryFileTheThreadsWereDecoding) {
+    constexpr int kFiles = 6;
+    constexpr int kSide = 1024;
+    Picture noise(kSide, kSide);
+    uint32_t seed = 1;
+    for (ColorA& pixel : noise.getPixels()) {
+        seed = seed * 1664525 + 1013904223;
+        pixel = {uint8_t(seed >> 24), uint8_t(seed >> 16), uint8_t(seed >> 8), 255};
+    }
+    const auto path = [this](int i) { return (m_folder / ("n" + std::to_string(i) + ".png")).string(); };
+    ASSERT_TRUE(noise.save(path(0)));
+    for (int i = 1; i <= kFiles; ++i) std::filesystem::copy_file(path(0), path(i));
+
+    for (const int pause : {0, 1, 3, 10}) {
+        PictureFetcher fetcher(2);
+        for (int i = 0; i < kFiles; ++i) fetcher.fetch(path(i));
+        std::this_thread::sleep_for(std::chrono::milliseconds(pause));
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            alarm(60);
+            bool isServed = true;
+            for (int i = 0; i < kFiles; ++i) {
+                const auto result = fetcher.take(path(i));
+                isServed = isServed && result && *result && std::get<PackedPicture>(**result).getWidth() == kSide;
+            }
+            if (kChildMayStartThreads) {
+                fetcher.fetch(path(kFiles));
+                const auto last = fetcher.take(path(kFiles));
+                isServed = isServed && last && *last;
+            }
+            _exit(isServed ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "after " << pause << " ms, status " << status;
+        for (int i = 0; i < kFiles; ++i) EXPECT_TRUE(fetcher.take(path(i)).has_value()) << i;
     }
 }
 
