@@ -1,5 +1,6 @@
 #include "game/src/components/backgrounds/Backgrounds.h"
 
+#include "engine/src/render/TextureCache.h"
 #include "engine/src/scene/ColorLayer.h"
 #include "game/src/components/Pieces.h"
 
@@ -22,6 +23,10 @@ engine::Layer* makeWhitePanel(float bottom, float height) {
 engine::Layer* BackgroundBlueStar::create() {
     auto* star = engine::Sprite::fromFile(kStarPicture);
     return layerOf({engine::make<engine::ColorLayer>(kBlue), scaled(placed(star, inView(0.5f, 0.5f)))});
+}
+
+void BackgroundBlueStar::fetchAhead() {
+    engine::TextureCache::shared().fetchAhead(kStarPicture);
 }
 
 engine::Layer* BackgroundWarFog::create() {

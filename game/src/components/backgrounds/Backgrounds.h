@@ -10,6 +10,7 @@ public:
     static constexpr const char* kStarPicture = "backgrounds/pop_up_background.png";
 
     engine::Layer* create() override;
+    void fetchAhead() override;
 };
 
 /// A veil that dims whatever lies beneath.

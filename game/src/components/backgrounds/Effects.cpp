@@ -1,6 +1,7 @@
 #include "game/src/components/backgrounds/Effects.h"
 
 #include "engine/src/render/SpriteFrameCache.h"
+#include "engine/src/render/TextureCache.h"
 #include "engine/src/widgets/ParticleEmitter.h"
 #include "game/src/components/Pieces.h"
 #include "game/src/utils/Dictionaries.h"
@@ -15,6 +16,10 @@ constexpr int kConfettiPerEmitter = 250;
 engine::Layer* EffectLight::create() {
     auto* light = engine::Sprite::fromFile(kPicture);
     return layerOf({turning(scaled(placed(light, inView(0.5f, 0.5f))))});
+}
+
+void EffectLight::fetchAhead() {
+    engine::TextureCache::shared().fetchAhead(kPicture);
 }
 
 EffectConfetti::EffectConfetti() : AtlasComponent({DictionaryMenu::NAME_PLIST}) {}

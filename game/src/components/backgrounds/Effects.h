@@ -14,6 +14,7 @@ public:
     static constexpr const char* kPicture = "backgrounds/pop_up_effect_light.png";
 
     engine::Layer* create() override;
+    void fetchAhead() override;
 };
 
 /// One burst of confetti from either side of the bottom edge, each time the layer is built.
