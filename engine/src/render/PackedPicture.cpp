@@ -50,6 +50,11 @@ constexpr Tables makeTables(const Layout& layout) {
 constexpr Tables kRgba4444Tables = makeTables(kRgba4444);
 constexpr Tables kRgb565Tables = makeTables(kRgb565);
 
+uint16_t packPixel(const Tables& tables, ColorA pixel) {
+    return static_cast<uint16_t>(tables.red[pixel.r] | tables.green[pixel.g] | tables.blue[pixel.b] |
+                                 tables.alpha[pixel.a]);
+}
+
 /// A channel of no bits is opaque.
 constexpr uint8_t unpackChannel(uint16_t word, Channel channel) {
     if (channel.bits == 0) return 255;
@@ -57,10 +62,48 @@ constexpr uint8_t unpackChannel(uint16_t word, Channel channel) {
     return static_cast<uint8_t>((((word >> channel.shift) & top) * 255 + top / 2) / top);
 }
 
+constexpr size_t kMostSeenThrough = 4;  ///< One in this many pixels that can be seen.
+
+/// Packs each row as it is decoded, and counts what `PackedPicture::suits` counts.
+class RowPacker final : public PictureRows {
+public:
+    explicit RowPacker(PackedPicture::Format format)
+        : m_tables(format == PackedPicture::Format::Rgb565 ? kRgb565Tables : kRgba4444Tables) {}
+
+    bool begin(int width, int height) override {
+        m_width = width;
+        m_pixels.assign(static_cast<size_t>(width) * height, 0);
+        return true;
+    }
+
+    void take(int y, std::span<const ColorA> row) override {
+        uint16_t* word = m_pixels.data() + static_cast<size_t>(y) * m_width;
+        for (const ColorA pixel : row.first(std::min(row.size(), static_cast<size_t>(m_width)))) {
+            m_seen += pixel.a > 0;
+            m_seenThrough += pixel.a > 0 && pixel.a < 255;
+            m_isOpaque = m_isOpaque && pixel.a == 255;
+            *word++ = packPixel(m_tables, pixel);
+        }
+    }
+
+    PackedPicture::Fit getFit() const {
+        return {.suits = m_seenThrough * kMostSeenThrough <= m_seen, .isOpaque = m_isOpaque};
+    }
+    int getWidth() const { return m_width; }
+    std::vector<uint16_t> takePixels() { return std::move(m_pixels); }
+
+private:
+    const Tables& m_tables;
+    int m_width = 0;
+    std::vector<uint16_t> m_pixels;
+    size_t m_seen = 0;
+    size_t m_seenThrough = 0;
+    bool m_isOpaque = true;
+};
+
 }  // namespace
 
 bool PackedPicture::suits(const Picture& picture) {
-    constexpr size_t kMostSeenThrough = 4;  ///< One in this many pixels that can be seen.
     size_t seen = 0;
     size_t seenThrough = 0;
     for (const ColorA pixel : picture.getPixels()) {
@@ -78,10 +121,23 @@ PackedPicture::PackedPicture(const Picture& picture)
                    : Format::Rgba4444) {
     const Tables& tables = m_format == Format::Rgb565 ? kRgb565Tables : kRgba4444Tables;
     m_pixels.resize(picture.getPixels().size());
-    std::ranges::transform(picture.getPixels(), m_pixels.begin(), [&](ColorA pixel) {
-        return static_cast<uint16_t>(tables.red[pixel.r] | tables.green[pixel.g] | tables.blue[pixel.b] |
-                                     tables.alpha[pixel.a]);
-    });
+    std::ranges::transform(picture.getPixels(), m_pixels.begin(),
+                           [&](ColorA pixel) { return packPixel(tables, pixel); });
+}
+
+PackedPicture::PackedPicture(int width, int height, Format format, std::vector<uint16_t> pixels)
+    : m_width(width), m_height(height), m_format(format), m_pixels(std::move(pixels)) {}
+
+std::optional<PackedPicture> PackedPicture::decodePng(std::string_view bytes, Format format, Fit& fit, int maxSide,
+                                                      const std::stop_token& stop) {
+    RowPacker rows(format);
+    if (!Picture::decodePngRows(bytes, rows, maxSide, stop)) return std::nullopt;
+    fit = rows.getFit();
+    const int width = rows.getWidth();
+    if (width <= 0) return std::nullopt;
+    std::vector<uint16_t> pixels = rows.takePixels();
+    const auto height = static_cast<int>(pixels.size() / static_cast<size_t>(width));
+    return PackedPicture(width, height, format, std::move(pixels));
 }
 
 Picture PackedPicture::unpack() const {

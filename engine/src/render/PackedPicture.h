@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
+#include <stop_token>
+#include <string_view>
 #include <vector>
 
 #include "engine/src/core/Geometry.h"
@@ -23,7 +26,19 @@ public:
     /// Whether packing would not show: no more than a quarter of the pixels that can be seen are partly seen through.
     static bool suits(const Picture& picture);
 
+    /// What a picture decoded straight into a format turned out to be.
+    struct Fit {
+        bool suits = false;     ///< As `suits` says of the picture at eight bits.
+        bool isOpaque = false;  ///< No pixel lets anything through.
+    };
+
     explicit PackedPicture(const Picture& picture);
+
+    /// Decodes a PNG a row at a time straight into `format`, so that it is never held at four bytes a pixel. Where
+    /// `fit` then finds that it suits packing and is opaque exactly when `format` is `Rgb565`, this is the very
+    /// picture that packing its eight-bit form gives. Nothing where `Picture::decodePngRows` refuses it.
+    static std::optional<PackedPicture> decodePng(std::string_view bytes, Format format, Fit& fit, int maxSide,
+                                                  const std::stop_token& stop = {});
 
     int getWidth() const { return m_width; }
     int getHeight() const { return m_height; }
@@ -38,6 +53,8 @@ public:
     Picture unpack() const;
 
 private:
+    PackedPicture(int width, int height, Format format, std::vector<uint16_t> pixels);
+
     int m_width;
     int m_height;
     Format m_format;

@@ -122,6 +122,8 @@ struct PngReader {
     png_infop info = nullptr;
     Escape escape;
     const Bounds& bounds;
+    /// Where the rows go, when not into `picture`.
+    PictureRows* rows = nullptr;
     Picture picture;
     bool isComplete = false;
 
@@ -157,11 +159,23 @@ bool readPng(PngReader& reader, std::string_view bytes) {
         png_set_interlace_handling(png);
         png_read_update_info(png, info);
         if (png_get_rowbytes(png, info) != width * sizeof(ColorA)) escape(self.escape);
-        self.picture = Picture(static_cast<int>(width), static_cast<int>(height));
+        if (!self.rows) {
+            self.picture = Picture(static_cast<int>(width), static_cast<int>(height));
+        } else if (png_get_interlace_type(png, info) != PNG_INTERLACE_NONE ||
+                   !self.rows->begin(static_cast<int>(width), static_cast<int>(height))) {
+            escape(self.escape);
+        }
     };
     const auto onRow = [](png_structp png, png_bytep row, png_uint_32 number, int) {
         PngReader& self = PngReader::of(png);
         if (self.bounds.stop.stop_requested()) escape(self.escape);
+        if (self.rows) {
+            const auto width = png_get_image_width(png, self.info);
+            if (row && number < png_get_image_height(png, self.info)) {
+                self.rows->take(static_cast<int>(number), {reinterpret_cast<const ColorA*>(row), width});
+            }
+            return;
+        }
         if (!row || number >= static_cast<png_uint_32>(self.picture.getHeight())) return;
         png_progressive_combine_row(png, reinterpret_cast<png_bytep>(&self.picture.at(0, static_cast<int>(number))),
                                     row);
@@ -436,6 +450,18 @@ std::optional<Picture> Picture::decode(std::string_view bytes, int maxSide, cons
     const auto format = std::ranges::find_if(kFormats, [&](const Format& f) { return bytes.starts_with(f.signature); });
     if (format == std::end(kFormats)) return std::nullopt;
     return format->decode(bytes, {.maxSide = static_cast<uint32_t>(std::clamp(maxSide, 0, kMaxSide)), .stop = stop});
+}
+
+bool Picture::isPng(std::string_view bytes) {
+    return bytes.starts_with(kFormats[0].signature);
+}
+
+bool Picture::decodePngRows(std::string_view bytes, PictureRows& rows, int maxSide, const std::stop_token& stop) {
+    if (!isPng(bytes)) return false;
+    const Bounds bounds = {.maxSide = static_cast<uint32_t>(std::clamp(maxSide, 0, kMaxSide)), .stop = stop};
+    PngReader reader(bounds);
+    reader.rows = &rows;
+    return readPng(reader, bytes);
 }
 
 std::optional<Picture> Picture::load(const std::filesystem::path& path) {

@@ -11,6 +11,15 @@
 
 namespace engine {
 
+/// Takes a picture's rows as a decoder gives them, top first, so that the picture need never be held whole.
+class PictureRows {
+public:
+    virtual ~PictureRows() = default;
+    /// Before the first row. False refuses the picture.
+    virtual bool begin(int width, int height) = 0;
+    virtual void take(int y, std::span<const ColorA> row) = 0;
+};
+
 /// A bitmap in memory: straight-alpha RGBA, rows from the top. An empty picture has no width and no height.
 class Picture {
 public:
@@ -31,6 +40,12 @@ public:
     /// compressed data is read no further than its last row, whatever runs on after it.
     static std::optional<Picture> decode(std::string_view bytes, int maxSide = kMaxSide,
                                          const std::stop_token& stop = {});
+    /// Whether the bytes begin as a PNG's.
+    static bool isPng(std::string_view bytes);
+    /// Decodes a PNG as `decode` does, handing each row on as it comes. False, with no row or with some, where `decode`
+    /// gives nothing, and for an interlaced PNG, whose rows come in passes: `decode` takes those.
+    static bool decodePngRows(std::string_view bytes, PictureRows& rows, int maxSide = kMaxSide,
+                              const std::stop_token& stop = {});
     /// Reads and decodes a file, found as `Files::find` finds it.
     static std::optional<Picture> load(const std::filesystem::path& path);
     /// The bytes of a file; nothing for an empty picture.

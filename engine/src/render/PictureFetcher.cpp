@@ -105,10 +105,57 @@ void PictureFetcher::dropAll() {
 
 PictureFetcher::Result PictureFetcher::read(const std::string& file, const std::stop_token& stop) {
     const auto bytes = readFile(file);
-    auto picture = bytes ? Picture::decode(*bytes, Picture::kMaxSide, stop) : std::nullopt;
+    if (!bytes) return std::nullopt;
+    if (auto packed = readPacked(file, *bytes, stop)) return std::move(*packed);
+    auto picture = Picture::decode(*bytes, Picture::kMaxSide, stop);
     if (!picture) return std::nullopt;
-    if (!PackedPicture::suits(*picture)) return std::move(*picture);
-    return PackedPicture(*picture);
+    if (!PackedPicture::suits(*picture)) {
+        if (Picture::isPng(*bytes)) learn(file, Kind::Veiled);
+        return std::move(*picture);
+    }
+    PackedPicture packed(*picture);
+    if (Picture::isPng(*bytes)) learn(file, packed.isOpaque() ? Kind::Opaque : Kind::Seen);
+    return packed;
+}
+
+std::optional<PackedPicture> PictureFetcher::readPacked(const std::string& file, std::string_view bytes,
+                                                        const std::stop_token& stop) {
+    const Kind kind = recall(file);
+    if (kind == Kind::Veiled) return std::nullopt;
+    const auto format = kind == Kind::Opaque ? PackedPicture::Format::Rgb565 : PackedPicture::Format::Rgba4444;
+    PackedPicture::Fit fit;
+    auto packed = PackedPicture::decodePng(bytes, format, fit, Picture::kMaxSide, stop);
+    if (!packed || !fit.suits || fit.isOpaque != packed->isOpaque()) return std::nullopt;
+    return packed;
+}
+
+namespace {
+
+std::mutex& kindsMutex() {
+    static auto& mutex = *new std::mutex;
+    return mutex;
+}
+
+}  // namespace
+
+PictureFetcher::Kind PictureFetcher::recall(const std::string& file) {
+    const std::scoped_lock lock(kindsMutex());
+    const auto kind = kinds().find(file);
+    return kind == kinds().end() ? Kind::Seen : kind->second;
+}
+
+void PictureFetcher::learn(const std::string& file, Kind kind) {
+    const std::scoped_lock lock(kindsMutex());
+    if (kind == Kind::Seen) {
+        kinds().erase(file);
+    } else {
+        kinds()[file] = kind;
+    }
+}
+
+std::map<std::string, PictureFetcher::Kind>& PictureFetcher::kinds() {
+    static auto& kinds = *new std::map<std::string, Kind>;
+    return kinds;
 }
 
 void PictureFetcher::work(State& state, const std::stop_token& stop) {

@@ -9,6 +9,7 @@
 #include <optional>
 #include <stop_token>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <variant>
 #include <vector>
@@ -48,10 +49,19 @@ public:
     void drop(const std::string& file);
     void dropAll();
 
-    /// Reads and packs a file on the calling thread.
+    /// Reads and packs a file on the calling thread. A PNG is packed as it is decoded, a row at a time, and only one
+    /// that packing does not suit, or that lets nothing through, is held at four bytes a pixel, then decoded again:
+    /// once for each file, since what each turned out to be is remembered for its next decoding.
     static Result read(const std::string& file, const std::stop_token& stop = {});
 
 private:
+    /// What a file's last decoding found it to be, which chooses the first attempt at its next.
+    enum class Kind {
+        Seen,    ///< Packed to four bits a channel; also a file not yet decoded.
+        Opaque,  ///< Packed to five, six and five bits of colour.
+        Veiled,  ///< Kept at eight bits.
+    };
+
     struct Job {
         uint64_t id;
         bool isStarted = false;
@@ -73,6 +83,13 @@ private:
         std::vector<std::jthread> threads;
     };
 
+    /// The file packed straight from its PNG, or nothing where the general way must decide.
+    static std::optional<PackedPicture> readPacked(const std::string& file, std::string_view bytes,
+                                                   const std::stop_token& stop);
+    static Kind recall(const std::string& file);
+    static void learn(const std::string& file, Kind kind);
+    /// Only the files that turned out other than `Seen`; never destroyed, since threads may read it at exit.
+    static std::map<std::string, Kind>& kinds();
     static void work(State& state, const std::stop_token& stop);
     static void prepareFork();
     static void resumeParent();

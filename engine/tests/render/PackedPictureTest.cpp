@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <thread>
@@ -155,6 +156,57 @@ TEST_F(PictureFetcherTest, AForkedChildGetsEveryFileTheThreadsWereDecoding) {
         ASSERT_EQ(waitpid(child, &status, 0), child);
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "after " << pause << " ms, status " << status;
         for (int i = 0; i < kFiles; ++i) EXPECT_TRUE(fetcher.take(path(i)).has_value()) << i;
+    }
+}
+
+// A PNG packed as it is decoded gives exactly what packing its eight-bit form gives, in every form, and a file that
+// turns into another kind between two readings is still read rightly.
+TEST_F(PictureFetcherTest, APngPackedRowByRowIsThePictureThatPackingGivesWhateverTheFileWasBefore) {
+    const auto noise = [](ColorA (*shade)(uint32_t)) {
+        Picture picture(37, 23);
+        uint32_t seed = 7;
+        for (ColorA& pixel : picture.getPixels()) {
+            seed = seed * 1664525 + 1013904223;
+            pixel = shade(seed);
+        }
+        return picture;
+    };
+    const Picture kinds[] = {
+        noise([](uint32_t r) {
+            return ColorA{uint8_t(r >> 24), uint8_t(r >> 16), uint8_t(r >> 8), 255};
+        }),
+        noise([](uint32_t r) {
+            return ColorA{uint8_t(r >> 24), uint8_t(r >> 16), uint8_t(r >> 8), uint8_t(r % 8 ? 255 : r % 3 ? 0 : 99)};
+        }),
+        noise([](uint32_t r) {
+            return ColorA{uint8_t(r >> 24), 40, 200, uint8_t(1 + r % 200)};
+        }),
+    };
+    ASSERT_TRUE(PackedPicture::suits(kinds[0]) && PackedPicture(kinds[0]).isOpaque());
+    ASSERT_TRUE(PackedPicture::suits(kinds[1]) && !PackedPicture(kinds[1]).isOpaque());
+    ASSERT_FALSE(PackedPicture::suits(kinds[2]));
+    const std::string file = (m_folder / "kinds.png").string();
+    for (const int first : {0, 1, 2}) {
+        for (const int second : {0, 1, 2}) {
+            for (const int kind : {first, second, second}) {
+                ASSERT_TRUE(kinds[kind].save(file));
+                const auto read = PictureFetcher::read(file);
+                ASSERT_TRUE(read) << kind;
+                const Picture& eight = kinds[kind];
+                if (!PackedPicture::suits(eight)) {
+                    ASSERT_TRUE(std::holds_alternative<Picture>(*read)) << kind;
+                    EXPECT_TRUE(std::ranges::equal(std::get<Picture>(*read).getPixels(), eight.getPixels(),
+                                                   [](ColorA a, ColorA b) { return a == b; }));
+                    continue;
+                }
+                ASSERT_TRUE(std::holds_alternative<PackedPicture>(*read)) << kind;
+                const PackedPicture expected(eight);
+                const auto& packed = std::get<PackedPicture>(*read);
+                EXPECT_EQ(packed.getFormat(), expected.getFormat()) << first << second << kind;
+                EXPECT_EQ(packed.getSize(), expected.getSize());
+                EXPECT_TRUE(std::ranges::equal(packed.getPixels(), expected.getPixels())) << first << second << kind;
+            }
+        }
     }
 }
 
