@@ -85,9 +85,12 @@ void SpriteFrameCache::removeAtlas(const std::string& plist) {
 }
 
 void SpriteFrameCache::releasePicture(const std::string& plist) {
-    const auto atlas = m_atlases.find(plist);
-    if (atlas != m_atlases.end() && !atlas->second.empty())
-        TextureCache::shared().remove(atlas->second.front()->getTexture());
+    if (const auto atlas = m_atlases.find(plist); atlas != m_atlases.end()) {
+        if (!atlas->second.empty()) TextureCache::shared().remove(atlas->second.front()->getTexture());
+        return;
+    }
+    pugi::xml_document document;
+    if (const auto picture = readAtlas(plist, document)) TextureCache::shared().remove(picture->string());
 }
 
 void SpriteFrameCache::clear() {

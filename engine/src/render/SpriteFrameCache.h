@@ -24,8 +24,9 @@ public:
     void fetchAhead(const std::string& plist);
     /// Forgets an atlas, however often it was added. Whoever holds one of its frames keeps the picture.
     void removeAtlas(const std::string& plist);
-    /// Has the texture cache let a loaded atlas's picture go with the last frame that holds it, rather than keep it
-    /// idle for a return: for an atlas that will not be wanted again soon, such as a world's once another is in play.
+    /// Has the texture cache let an atlas's picture go with the last frame that holds it, rather than keep it idle for
+    /// a return: for an atlas that will not be wanted again soon, such as a world's once another is in play. An atlas
+    /// no longer loaded names its picture in its file.
     void releasePicture(const std::string& plist);
     void clear();
 

@@ -127,21 +127,24 @@ TEST_F(CachesTest, PicturesFetchedAheadServeTheirAtlasAndFontAndWhatFailsIsStill
     for (const char* name : {"junk.png", "absent.png"}) EXPECT_EQ(countLogLines(name), 1) << name;
 }
 
+// An atlas already unloaded has its picture go too, as a world's does once another is painted after a return.
 TEST_F(CachesTest, AReleasedAtlasPictureGoesWithItsLastFrameInsteadOfStayingIdle) {
     m_textures.setIdleBudget(4 * kPictureBytes);
-    for (const std::string name : {"kept", "released"}) {
+    for (const std::string name : {"kept", "released", "unloaded"}) {
         writeAtlas(name);
         ASSERT_TRUE(m_frames.addAtlas(name + ".plist"));
     }
     const Ref<Texture> kept = m_textures.get("kept.png");
-    m_frames.releasePicture("released.plist");
-    m_frames.releasePicture("absent.plist");
+    m_frames.removeAtlas("unloaded.plist");
+    runFrames();
+    for (const char* plist : {"released.plist", "unloaded.plist", "absent.plist"}) m_frames.releasePicture(plist);
     for (const std::string name : {"kept", "released"}) m_frames.removeAtlas(name + ".plist");
     runFrames();
 
-    for (const std::string name : {"kept", "released"}) writePicture(name + ".png", 8);
+    for (const std::string name : {"kept", "released", "unloaded"}) writePicture(name + ".png", 8);
     EXPECT_EQ(m_textures.get("kept.png"), kept);
     EXPECT_EQ(m_textures.get("released.png")->getSize().width, 8);
+    EXPECT_EQ(m_textures.get("unloaded.png")->getSize().width, 8);
 }
 
 TEST_F(CachesTest, ARemovedOrClearedFetchIsReadAgain) {

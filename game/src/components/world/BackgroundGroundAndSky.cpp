@@ -25,6 +25,7 @@ BackgroundGroundAndSky::BackgroundGroundAndSky()
 void BackgroundGroundAndSky::unloadCache() {
     AtlasComponent::unloadCache();
     if (m_factory) m_factory->unload();
+    if (m_factory) m_unloaded = m_factory;
     m_factory = nullptr;
     m_decors.clear();
     GameManager::getInstance()->getRun().getCamera().removePlan(m_decorLayer);
@@ -58,6 +59,8 @@ void BackgroundGroundAndSky::prepare(const std::string& worldName) {
         return;
     }
     if (m_factory) m_factory->leave();
+    if (!m_factory && m_unloaded && m_unloaded != factory) m_unloaded->leave();
+    m_unloaded = nullptr;
     m_factory = factory;
 
     m_fixedSky->removeAllChildren();

@@ -29,6 +29,8 @@ private:
     void placeDecors();
 
     const BackgroundFactory* m_factory = nullptr;
+    /// The world last unloaded, whose picture goes if another world is painted next.
+    const BackgroundFactory* m_unloaded = nullptr;
     // The layer's children.
     engine::Layer* m_fixedSky = nullptr;
     engine::Layer* m_movingSky = nullptr;
