@@ -40,7 +40,7 @@ SDL_BlendMode toSdl(Blend blend) {
 
 }  // namespace
 
-/// The few calls that replace an SDL texture's pixels with packed ones, and the unpacking state they need.
+/// The few calls that give an SDL texture pixels of their own size and form, and the unpacking state they need.
 struct SdlRenderer::OpenGl {
     using TexImage2D = void(APIENTRY*)(GLenum, GLint, GLint, GLsizei, GLsizei, GLint, GLenum, GLenum, const void*);
     using PixelStorei = void(APIENTRY*)(GLenum, GLint);
@@ -66,24 +66,35 @@ struct SdlRenderer::OpenGl {
         return gl->texImage2D && gl->pixelStorei && gl->getIntegerv && gl->getError ? gl : nullptr;
     }
 
-    /// Replaces the pixels of the texture that SDL has bound. False, with the texture as it was, if the driver refuses.
+    /// Gives the texture that SDL has bound these pixels, at the picture's size. False, with the texture as it was, if
+    /// the driver refuses.
     bool replacePixels(const PackedPicture& picture) const {
         const bool isOpaque = picture.getFormat() == PackedPicture::Format::Rgb565;
         const GLenum format = isOpaque ? GL_RGB : GL_RGBA;
         // Unsized formats let the driver store the words as they come, without a conversion.
         const GLenum type = isOpaque ? GL_UNSIGNED_SHORT_5_6_5 : GL_UNSIGNED_SHORT_4_4_4_4;
+        return replacePixels(picture.getWidth(), picture.getHeight(), format, type, sizeof(uint16_t),
+                             picture.getPixels().data());
+    }
+
+    bool replacePixels(const Picture& picture) const {
+        return replacePixels(picture.getWidth(), picture.getHeight(), GL_RGBA, GL_UNSIGNED_BYTE, sizeof(ColorA),
+                             picture.getPixels().data());
+    }
+
+    bool replacePixels(int width, int height, GLenum format, GLenum type, GLint rowAlignment,
+                       const void* pixels) const {
         GLint alignment = 4;
         GLint rowLength = 0;
         getIntegerv(GL_UNPACK_ALIGNMENT, &alignment);
-        pixelStorei(GL_UNPACK_ALIGNMENT, sizeof(uint16_t));
+        pixelStorei(GL_UNPACK_ALIGNMENT, rowAlignment);
         if (hasRowLength) {
             getIntegerv(GL_UNPACK_ROW_LENGTH, &rowLength);
             pixelStorei(GL_UNPACK_ROW_LENGTH, 0);
         }
         while (getError() != GL_NO_ERROR) {
         }
-        texImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), picture.getWidth(), picture.getHeight(), 0, format,
-                   type, picture.getPixels().data());
+        texImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), width, height, 0, format, type, pixels);
         const bool isReplaced = getError() == GL_NO_ERROR;
         pixelStorei(GL_UNPACK_ALIGNMENT, alignment);
         if (hasRowLength) pixelStorei(GL_UNPACK_ROW_LENGTH, rowLength);
@@ -112,23 +123,35 @@ SDL_Texture* SdlRenderer::createTexture(int width, int height) {
 }
 
 std::shared_ptr<DeviceTexture> SdlRenderer::upload(const Picture& picture) {
-    SDL_Texture* texture = createTexture(picture.getWidth(), picture.getHeight());
-    if (texture) setPixels(texture, picture);
+    SDL_Texture* texture = m_openGl ? uploadToDriver(picture) : nullptr;
+    if (!texture) {
+        texture = createTexture(picture.getWidth(), picture.getHeight());
+        if (texture) setPixels(texture, picture);
+    }
     return std::make_shared<SdlTexture>(texture, m_device);
 }
 
 std::shared_ptr<DeviceTexture> SdlRenderer::upload(const PackedPicture& picture) {
     if (!m_openGl) return Renderer::upload(picture);
-    SDL_Texture* texture = createTexture(picture.getWidth(), picture.getHeight());
-    if (!texture) return std::make_shared<SdlTexture>(texture, m_device);
+    if (SDL_Texture* texture = uploadToDriver(picture)) return std::make_shared<SdlTexture>(texture, m_device);
+    return upload(picture.unpack());
+}
+
+template <typename Pixels>
+SDL_Texture* SdlRenderer::uploadToDriver(const Pixels& picture) {
+    // SDL draws a texture with coordinates from 0 to 1, whatever the size it was made at. Made at the picture's, it
+    // would be filled with zeros at four bytes a pixel, beside the picture, before the picture replaced them.
+    SDL_Texture* texture = createTexture(1, 1);
+    if (!texture) return nullptr;
     float width = 0;
     float height = 0;
-    // SDL made the texture at the picture's size, and hands out coordinates up to 1 for it.
     const bool isBound = SDL_GL_BindTexture(texture, &width, &height) == 0;
+    // Coordinates up to 1: the texture is the driver's own, not a part of a larger one.
     const bool isReplaced = isBound && width == 1 && height == 1 && m_openGl->replacePixels(picture);
     if (isBound) SDL_GL_UnbindTexture(texture);
-    if (!isReplaced) setPixels(texture, picture.unpack());
-    return std::make_shared<SdlTexture>(texture, m_device);
+    if (isReplaced) return texture;
+    SDL_DestroyTexture(texture);
+    return nullptr;
 }
 
 void SdlRenderer::clear() {

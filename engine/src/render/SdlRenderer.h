@@ -24,6 +24,9 @@ private:
 
     /// Null, and logged, when SDL cannot make it.
     SDL_Texture* createTexture(int width, int height);
+    /// A texture that the driver holds as the picture stands, or null where it refuses it.
+    template <typename Pixels>
+    SDL_Texture* uploadToDriver(const Pixels& picture);
 
     void clear() override;
     void setClip(std::optional<Rect> rect) override;
