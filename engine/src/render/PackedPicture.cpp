@@ -62,7 +62,21 @@ constexpr uint8_t unpackChannel(uint16_t word, Channel channel) {
     return static_cast<uint8_t>((((word >> channel.shift) & top) * 255 + top / 2) / top);
 }
 
-constexpr size_t kMostSeenThrough = 4;  ///< One in this many pixels that can be seen.
+/// What `PackedPicture::suits` counts of the pixels, and whether they all are opaque.
+struct Coverage {
+    static constexpr size_t kMostSeenThrough = 4;  ///< One in this many pixels that can be seen.
+
+    size_t seen = 0;
+    size_t seenThrough = 0;
+    bool isOpaque = true;
+
+    void add(ColorA pixel) {
+        seen += pixel.a > 0;
+        seenThrough += pixel.a > 0 && pixel.a < 255;
+        isOpaque = isOpaque && pixel.a == 255;
+    }
+    bool suitsPacking() const { return seenThrough * kMostSeenThrough <= seen; }
+};
 
 /// Packs each row as it is decoded, and counts what `PackedPicture::suits` counts.
 class RowPacker final : public PictureRows {
@@ -79,16 +93,12 @@ public:
     void take(int y, std::span<const ColorA> row) override {
         uint16_t* word = m_pixels.data() + static_cast<size_t>(y) * m_width;
         for (const ColorA pixel : row.first(std::min(row.size(), static_cast<size_t>(m_width)))) {
-            m_seen += pixel.a > 0;
-            m_seenThrough += pixel.a > 0 && pixel.a < 255;
-            m_isOpaque = m_isOpaque && pixel.a == 255;
+            m_coverage.add(pixel);
             *word++ = packPixel(m_tables, pixel);
         }
     }
 
-    PackedPicture::Fit getFit() const {
-        return {.suits = m_seenThrough * kMostSeenThrough <= m_seen, .isOpaque = m_isOpaque};
-    }
+    PackedPicture::Fit getFit() const { return {.suits = m_coverage.suitsPacking(), .isOpaque = m_coverage.isOpaque}; }
     int getWidth() const { return m_width; }
     std::vector<uint16_t> takePixels() { return std::move(m_pixels); }
 
@@ -96,21 +106,15 @@ private:
     const Tables& m_tables;
     int m_width = 0;
     std::vector<uint16_t> m_pixels;
-    size_t m_seen = 0;
-    size_t m_seenThrough = 0;
-    bool m_isOpaque = true;
+    Coverage m_coverage;
 };
 
 }  // namespace
 
 bool PackedPicture::suits(const Picture& picture) {
-    size_t seen = 0;
-    size_t seenThrough = 0;
-    for (const ColorA pixel : picture.getPixels()) {
-        seen += pixel.a > 0;
-        seenThrough += pixel.a > 0 && pixel.a < 255;
-    }
-    return seenThrough * kMostSeenThrough <= seen;
+    Coverage coverage;
+    for (const ColorA pixel : picture.getPixels()) coverage.add(pixel);
+    return coverage.suitsPacking();
 }
 
 PackedPicture::PackedPicture(const Picture& picture)

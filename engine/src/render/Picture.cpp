@@ -37,6 +37,13 @@ struct Escape {
     std::longjmp(from.jump, 1);
 }
 
+/// libpng's error handler, given the `Escape` as its pointer; its warnings are left unsaid.
+[[noreturn]] void escapeFromPng(png_structp png, png_const_charp) {
+    escape(*static_cast<Escape*>(png_get_error_ptr(png)));
+}
+
+void ignorePngWarning(png_structp, png_const_charp) {}
+
 /// What a decoder must stop at, wherever it is in the bytes.
 struct Bounds {
     uint32_t maxSide;
@@ -128,12 +135,7 @@ struct PngReader {
     bool isComplete = false;
 
     explicit PngReader(const Bounds& limits) : bounds(limits) {
-        png = png_create_read_struct(
-            PNG_LIBPNG_VER_STRING, this,
-            [](png_structp png, png_const_charp) {
-                engine::escape(static_cast<PngReader*>(png_get_error_ptr(png))->escape);
-            },
-            [](png_structp, png_const_charp) {});
+        png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &escape, escapeFromPng, ignorePngWarning);
         if (png) info = png_create_info_struct(png);
     }
     ~PngReader() { png_destroy_read_struct(&png, &info, nullptr); }
@@ -351,12 +353,7 @@ struct PngWriter {
     std::string bytes;
 
     PngWriter() {
-        png = png_create_write_struct(
-            PNG_LIBPNG_VER_STRING, this,
-            [](png_structp png, png_const_charp) {
-                engine::escape(static_cast<PngWriter*>(png_get_error_ptr(png))->escape);
-            },
-            [](png_structp, png_const_charp) {});
+        png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &escape, escapeFromPng, ignorePngWarning);
         if (png) info = png_create_info_struct(png);
     }
     ~PngWriter() { png_destroy_write_struct(&png, &info); }

@@ -1,5 +1,7 @@
 #include "game/src/components/world/BackgroundGroundAndSky.h"
 
+#include <utility>
+
 #include "engine/src/scene/Layer.h"
 #include "engine/src/scene/Stage.h"
 #include "game/src/components/world/GamesVara.h"
@@ -24,9 +26,10 @@ BackgroundGroundAndSky::BackgroundGroundAndSky()
 
 void BackgroundGroundAndSky::unloadCache() {
     AtlasComponent::unloadCache();
-    if (m_factory) m_factory->unload();
-    if (m_factory) m_unloaded = m_factory;
-    m_factory = nullptr;
+    if (m_factory) {
+        m_factory->unload();
+        m_unloaded = std::exchange(m_factory, nullptr);
+    }
     m_decors.clear();
     GameManager::getInstance()->getRun().getCamera().removePlan(m_decorLayer);
     GameManager::getInstance()->getRun().getCamera().removePlan(m_movingSky);
@@ -58,9 +61,9 @@ void BackgroundGroundAndSky::prepare(const std::string& worldName) {
         if (m_decorLayer->getPositionX() == 0 && m_decors.get(0)->getPositionX() != 0) placeDecors();
         return;
     }
-    if (m_factory) m_factory->leave();
-    if (!m_factory && m_unloaded && m_unloaded != factory) m_unloaded->leave();
-    m_unloaded = nullptr;
+    // The world painted before, still loaded or not, lets its picture go.
+    const BackgroundFactory* previous = m_factory ? m_factory : std::exchange(m_unloaded, nullptr);
+    if (previous && previous != factory) previous->leave();
     m_factory = factory;
 
     m_fixedSky->removeAllChildren();
