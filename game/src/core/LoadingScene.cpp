@@ -4,7 +4,7 @@
 #include "engine/src/scene/Sprite.h"
 #include "engine/src/scene/Stage.h"
 #include "game/src/core/MainScene.h"
-#include "game/src/utils/Locale.h"
+#include "game/src/utils/ResourcesFinder.h"
 
 namespace plumeo {
 
@@ -12,15 +12,11 @@ namespace {
 
 constexpr const char* kPicture = "splash/splash_plumeo.png";
 
-std::string titlePicture() {
-    return "splash/titre_" + getDeviceLocale("en_US") + ".png";
-}
-
 }  // namespace
 
 void LoadingScene::fetchAhead() {
     engine::TextureCache::shared().fetchAhead(kPicture);
-    engine::TextureCache::shared().fetchAhead(titlePicture());
+    engine::TextureCache::shared().fetchAhead(ResourcesFinder::getTitlePicture());
     MainScene::fetchAhead();
 }
 
@@ -33,7 +29,7 @@ LoadingScene::LoadingScene() {
     if (size.height > 0) picture->setScale(engine::viewSize().height / size.height);
     addChild(picture);
 
-    engine::Sprite* title = engine::Sprite::fromFile(titlePicture());
+    engine::Sprite* title = engine::Sprite::fromFile(ResourcesFinder::getTitlePicture());
     title->setPosition(size.at(0.3177f, 0.7731f));
     picture->addChild(title);
 }

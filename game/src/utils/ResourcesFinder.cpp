@@ -1,6 +1,7 @@
 #include "game/src/utils/ResourcesFinder.h"
 
 #include "framework/src/platform/Settings.h"
+#include "game/src/utils/Locale.h"
 #include "game/src/utils/Scaler.h"
 
 namespace plumeo {
@@ -51,6 +52,10 @@ std::string ResourcesFinder::getLayoutFile(std::string_view name) {
 
 std::string ResourcesFinder::getWavFile(std::string_view name) {
     return "plumeosounds/" + std::string(name) + ".wav";
+}
+
+std::string ResourcesFinder::getTitlePicture() {
+    return "splash/titre_" + getDeviceLocale("en_US") + ".png";
 }
 
 std::string ResourcesFinder::getUrlShareImages(std::string_view name) {

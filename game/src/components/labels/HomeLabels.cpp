@@ -7,7 +7,7 @@
 #include "game/src/gameplay/Run.h"
 #include "game/src/managers/GameManager.h"
 #include "game/src/utils/Dictionaries.h"
-#include "game/src/utils/Locale.h"
+#include "game/src/utils/ResourcesFinder.h"
 #include "game/src/utils/Translation.h"
 
 namespace plumeo {
@@ -30,7 +30,7 @@ void FadingComponent::animationLeave(std::function<void()> onLeft) {
 }
 
 std::array<std::string, 2> LabelLogo::getPictures() {
-    return {"splash/splash_title.png", qv::createWithFormat("splash/titre_%s.png", getDeviceLocale("en_US").c_str())};
+    return {"splash/splash_title.png", ResourcesFinder::getTitlePicture()};
 }
 
 void LabelLogo::fetchAhead() {
