@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <png.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -208,6 +209,51 @@ TEST_F(PictureFetcherTest, APngPackedRowByRowIsThePictureThatPackingGivesWhateve
             }
         }
     }
+}
+
+/// A PNG whose rows come in the seven passes of an interlaced file.
+std::string encodeInterlaced(const Picture& picture) {
+    std::string bytes;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    png_set_write_fn(
+        png, &bytes,
+        [](png_structp self, png_bytep data, size_t size) {
+            static_cast<std::string*>(png_get_io_ptr(self))->append(reinterpret_cast<const char*>(data), size);
+        },
+        nullptr);
+    png_set_IHDR(png, info, picture.getWidth(), picture.getHeight(), 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_ADAM7,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    std::vector<png_bytep> rows;
+    for (int y = 0; y < picture.getHeight(); ++y) {
+        rows.push_back(reinterpret_cast<png_bytep>(const_cast<ColorA*>(&picture.at(0, y))));
+    }
+    png_set_rows(png, info, rows.data());
+    png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return bytes;
+}
+
+// Its rows cannot be packed one by one, so it is decoded whole, and packed as any other.
+TEST_F(PictureFetcherTest, AnInterlacedPngIsReadWholeAndPackedTheSame) {
+    Picture picture(29, 17);
+    for (int y = 0; y < picture.getHeight(); ++y) {
+        for (int x = 0; x < picture.getWidth(); ++x) {
+            picture.at(x, y) = {uint8_t(x * 9), uint8_t(y * 15), uint8_t(x * y), uint8_t(x % 7 ? 255 : 0)};
+        }
+    }
+    const std::string bytes = encodeInterlaced(picture);
+    ASSERT_EQ(bytes[28], 1) << "interlaced";
+    writeFile("interlaced.png", bytes);
+
+    PackedPicture::Fit fit;
+    EXPECT_FALSE(PackedPicture::decodePng(bytes, PackedPicture::Format::Rgba4444, fit, Picture::kMaxSide));
+    const auto read = PictureFetcher::read((m_folder / "interlaced.png").string());
+    ASSERT_TRUE(read && std::holds_alternative<PackedPicture>(*read));
+    const auto& packed = std::get<PackedPicture>(*read);
+    const PackedPicture expected(picture);
+    EXPECT_EQ(packed.getSize(), expected.getSize());
+    EXPECT_TRUE(std::ranges::equal(packed.getPixels(), expected.getPixels()));
 }
 
 }  // namespace
