@@ -1,6 +1,7 @@
 #include "game/src/utils/ResourcesFinder.h"
 
 #include "framework/src/platform/Settings.h"
+#include "framework/src/utils/Strings.h"
 #include "game/src/utils/Locale.h"
 #include "game/src/utils/Scaler.h"
 
@@ -55,7 +56,7 @@ std::string ResourcesFinder::getWavFile(std::string_view name) {
 }
 
 std::string ResourcesFinder::getTitlePicture() {
-    return "splash/titre_" + getDeviceLocale("en_US") + ".png";
+    return qv::createWithFormat("splash/titre_%s.png", getDeviceLocale("en_US").c_str());
 }
 
 std::string ResourcesFinder::getUrlShareImages(std::string_view name) {
