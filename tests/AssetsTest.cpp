@@ -4,8 +4,10 @@
 
 #include <regex>
 #include <set>
+#include <variant>
 
 #include "engine/src/files/Files.h"
+#include "engine/src/render/PictureFetcher.h"
 #include "engine/src/render/SpriteFrameCache.h"
 #include "engine/tests/support/EngineTest.h"
 #include "game/src/components/world/DictionaryVaras.h"
@@ -111,6 +113,17 @@ TEST_P(Assets, HoldEveryMemberOfTheNumberedFamilies) {
         for (const std::string& ending : endings) {
             expectBaked(stem + ending + ".png");
         }
+    }
+}
+
+TEST_P(Assets, PackEachWorldsBackdropAtTwoBytesAPixel) {
+    // A veil drawn into the decors, rather than painted behind them, would keep the picture at four.
+    for (const WorldRow& world : worlds()) {
+        const auto file = files().find("background_" + std::string(world.name) + ".png");
+        ASSERT_TRUE(file) << world.name;
+        const auto picture = engine::PictureFetcher::read(*file);
+        ASSERT_TRUE(picture) << *file;
+        EXPECT_TRUE(std::holds_alternative<engine::PackedPicture>(*picture)) << *file;
     }
 }
 

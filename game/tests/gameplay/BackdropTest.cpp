@@ -30,6 +30,20 @@ protected:
         return bounds;
     }
 
+    /// Where in the view the bands of haze are, from the top down: the gradients across the view and lower than it.
+    std::vector<Rect> hazeBounds() const {
+        std::vector<Rect> bounds;
+        scene().forEachInTree([&](engine::Node& node) {
+            const engine::Size size = node.getContentSize();
+            if (dynamic_cast<engine::GradientLayer*>(&node) && size.width == engine::viewSize().width &&
+                size.height < engine::viewSize().height) {
+                bounds.push_back(node.getBoundsInView());
+            }
+        });
+        std::ranges::sort(bounds, std::greater(), &Rect::maxY);
+        return bounds;
+    }
+
     /// The flat fill of that colour.
     const engine::Node* findFill(engine::ColorA color) const {
         const engine::Node* fill = nullptr;
@@ -94,6 +108,29 @@ TEST_F(BackdropTest, AChangeOfWorldChangesTheDecorsAndTheSkyAtOnce) {
     EXPECT_EQ(countPictures("background_ingame/"), 6);
     EXPECT_TRUE(findFill(BackgroundMarsFactory::getInstance()->getOblivionColor()));
     EXPECT_FALSE(findFill(BackgroundEarthFactory::getInstance()->getOblivionColor()));
+}
+
+TEST_F(BackdropTest, TheHazeVeilsTheTopOfTheDecorsAsTheCameraClimbs) {
+    for (const char* name : {"mars", "1900"}) {
+        SCOPED_TRACE(name);
+        equip(name);
+        takeOff();
+        std::vector<float> decorTops;
+        for (int frame = 0; frame < 30; ++frame) {
+            bird().setPositionY(300 + 60.f * frame);
+            bird().setVelocity({3000, 0});
+            runFrames();
+            const Rect decor = decorBounds().front();
+            const std::vector<Rect> haze = hazeBounds();
+            ASSERT_EQ(haze.size(), 2);
+            EXPECT_NEAR(haze.front().maxY(), decor.maxY(), 0.5f);
+            EXPECT_NEAR(haze.front().minY(), haze.back().maxY(), 0.5f);
+            EXPECT_GT(haze.back().minY(), decor.minY());
+            EXPECT_TRUE(haze.back().minX() <= 0 && haze.back().maxX() >= engine::viewSize().width);
+            decorTops.push_back(decor.maxY());
+        }
+        EXPECT_LT(decorTops.back(), decorTops.front() - 100) << "the camera has not climbed";
+    }
 }
 
 TEST_F(BackdropTest, EachWorldFillsItsSkyWithItsOwnSceneriesAtAnyHeight) {

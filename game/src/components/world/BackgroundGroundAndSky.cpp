@@ -74,6 +74,7 @@ void BackgroundGroundAndSky::prepare(const std::string& worldName) {
     // can open a gap.
     m_movingSky->addChild(factory->createFixedGround());
     placeDecors();
+    m_movingSky->addChild(factory->createHaze(m_decors.get(0)->getBoundingBox()));
 }
 
 void BackgroundGroundAndSky::placeDecors() {

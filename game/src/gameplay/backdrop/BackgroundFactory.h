@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/src/core/Geometry.h"
 #include "game/src/gameplay/World.h"
 #include "game/src/utils/Bag.h"
@@ -17,6 +19,12 @@ class Ground;
 /// Builds the pieces of one world's backdrop.
 class BackgroundFactory {
 public:
+    /// A colour of the haze, at a fraction of a decor's height from its top.
+    struct HazeStop {
+        float depth;
+        engine::ColorA color;
+    };
+
     struct Look {
         /// The sky fades from `sky` on the ground through `space` to `oblivion`.
         engine::Color sky;
@@ -26,6 +34,9 @@ public:
         const char* atlas;
         /// The pattern of the names of the three decor pictures.
         const char* decorFrames;
+        /// The haze that veils the distance, from the top of the decors down. It is painted behind them rather than
+        /// drawn into their pictures, which so keep few partly transparent pixels and are packed at half the bytes.
+        std::array<HazeStop, 3> haze;
     };
 
     /// In heights of the view.
@@ -51,6 +62,9 @@ public:
     void fetchAhead() const;
 
     engine::Layer* createMovingSky() const;
+    /// The haze across the view, at the height of the decors, one of which stands at `decorBox`: above the moving
+    /// sky and below the decors, with which it rises and falls.
+    engine::Layer* createHaze(engine::Rect decorBox) const;
     /// What lies beyond the moving sky.
     engine::Layer* createFixedSky() const;
     /// A strip like the ground, which does not follow the bird.
