@@ -12,3 +12,15 @@ pkg_check_modules(pugixml REQUIRED IMPORTED_TARGET pugixml)
 pkg_check_modules(curl REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(utf8proc REQUIRED IMPORTED_TARGET libutf8proc)
+
+# The file name under which the dynamic linker finds `library`, for the libraries that the game maps only when it first
+# needs them rather than linking them.
+function(plumeo_soname variable library)
+    execute_process(COMMAND ${CMAKE_OBJDUMP} -p ${library} OUTPUT_VARIABLE dump RESULT_VARIABLE failed)
+    if(failed OR NOT dump MATCHES "SONAME +([^ \n]+)")
+        message(FATAL_ERROR "Cannot read the soname of ${library}")
+    endif()
+    set(${variable} ${CMAKE_MATCH_1} PARENT_SCOPE)
+endfunction()
+
+plumeo_soname(PLUMEO_CURL_SONAME "${curl_LINK_LIBRARIES}")

@@ -1,10 +1,9 @@
-#include <curl/curl.h>
-
 #include <map>
 #include <memory>
 #include <sstream>
 
 #include "engine/src/files/Files.h"
+#include "framework/src/network/client/Curl.h"
 #include "framework/src/network/client/QVHTTPCookieJar.h"
 #include "framework/tests/support/FrameworkTest.h"
 #include "tests/fuzz/Fuzzer.h"
@@ -42,7 +41,9 @@ private:
     /// What the file holds once a jar has read it and a transfer has given its cookies back.
     static std::string keepAndWrite(const std::filesystem::path& path) {
         QVHTTPCookieJar jar(path);
-        const Handle curl(curl_easy_init(), curl_easy_cleanup);
+        const Curl* libcurl = Curl::find();
+        require(libcurl != nullptr, "no libcurl");
+        const Handle curl(libcurl->easy_init(), libcurl->easy_cleanup);
         require(curl != nullptr, "no handle");
         jar.lend(curl.get());
         jar.takeBack(curl.get(), "127.0.0.1");

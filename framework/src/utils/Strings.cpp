@@ -1,13 +1,13 @@
 #include "framework/src/utils/Strings.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <array>
 #include <cstdio>
 #include <limits>
 #include <memory>
 #include <utility>
+
+#include "framework/src/network/client/Curl.h"
 
 namespace qv {
 namespace {
@@ -51,9 +51,10 @@ std::string_view formatInto(std::span<char> buffer, const char* format, va_list 
 bool escapeValue(std::string& text) {
     // The library takes the length as an int, and reads a length of 0 as a text that ends at its first zero byte.
     if (text.empty()) return true;
-    if (text.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) return false;
+    const Curl* libcurl = Curl::find();
+    if (!libcurl || text.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) return false;
     const std::unique_ptr<char, decltype(&curl_free)> escaped(
-        curl_easy_escape(nullptr, text.c_str(), static_cast<int>(text.size())), curl_free);
+        libcurl->easy_escape(nullptr, text.c_str(), static_cast<int>(text.size())), libcurl->free);
     if (!escaped) return false;
     text = escaped.get();
     return true;

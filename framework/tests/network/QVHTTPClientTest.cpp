@@ -1,6 +1,5 @@
 // These tests also run under ThreadSanitizer.
 
-#include <curl/curl.h>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -17,6 +16,7 @@
 #include "engine/src/core/Scheduler.h"
 #include "engine/src/files/FileWriter.h"
 #include "engine/src/files/Files.h"
+#include "framework/src/network/client/Curl.h"
 #include "framework/src/network/client/QVHTTPClient.h"
 #include "framework/src/network/client/QVHTTPCookieJar.h"
 #include "framework/tests/support/LoopbackServer.h"
@@ -255,8 +255,10 @@ TEST_F(HTTPClient, ACookieSurvivesARestartAndIsNeverPrinted) {
     fetch(makeRequest("/echo"));
     EXPECT_EQ(m_server.getRequests().back().headers.at("Cookie"), "session=sesame");
 
-    const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
-    curl_easy_setopt(curl.get(), CURLOPT_COOKIELIST, "Set-Cookie: session=sesame; Domain=example.invalid");
+    const Curl* libcurl = Curl::find();
+    ASSERT_TRUE(libcurl);
+    const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(libcurl->easy_init(), libcurl->easy_cleanup);
+    libcurl->easy_setopt(curl.get(), CURLOPT_COOKIELIST, "Set-Cookie: session=sesame; Domain=example.invalid");
     testing::internal::CaptureStdout();
     QVHTTPClient::print_cookies(curl.get());
     EXPECT_THAT(testing::internal::GetCapturedStdout(), AllOf(HasSubstr("session"), Not(HasSubstr("sesame"))));

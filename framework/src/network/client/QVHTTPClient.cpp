@@ -1,7 +1,5 @@
 #include "framework/src/network/client/QVHTTPClient.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +8,7 @@
 #include "engine/src/core/Log.h"
 #include "engine/src/core/Scheduler.h"
 #include "engine/src/files/Files.h"
+#include "framework/src/network/client/Curl.h"
 #include "framework/src/network/client/QVHTTPWorker.h"
 
 namespace qv {
@@ -29,22 +28,24 @@ void QVHTTPClient::destroyInstance() {
     if (s_instance) std::exchange(s_instance, nullptr)->release();
 }
 
-QVHTTPClient::QVHTTPClient() : m_cookiesFilePath(engine::Files::shared().getWritableFolder() / "qvhttpcookies") {
-    // Exit handlers run newest first, so the worker stops before the libraries under libcurl clean up. The pending
-    // requests are left alone: their targets cannot safely be destroyed that late.
-    [[maybe_unused]] static const int once = [] {
-        curl_global_init(CURL_GLOBAL_DEFAULT);
-        return std::atexit([] {
-            if (s_instance) s_instance->m_worker.reset();
-        });
-    }();
-}
+QVHTTPClient::QVHTTPClient() : m_cookiesFilePath(engine::Files::shared().getWritableFolder() / "qvhttpcookies") {}
 
 QVHTTPClient::~QVHTTPClient() = default;
 
 bool QVHTTPClient::startWorker() {
+    // Only now, at the first request: an offline game never maps the library.
+    const Curl* libcurl = Curl::find();
+    if (!libcurl) return false;
+    // Exit handlers run newest first, so the worker stops before the libraries under libcurl clean up. The pending
+    // requests are left alone: their targets cannot safely be destroyed that late.
+    [[maybe_unused]] static const int once = [libcurl] {
+        libcurl->global_init(CURL_GLOBAL_DEFAULT);
+        return std::atexit([] {
+            if (s_instance) s_instance->m_worker.reset();
+        });
+    }();
     try {
-        m_worker = std::make_unique<QVHTTPWorker>();
+        m_worker = std::make_unique<QVHTTPWorker>(*libcurl);
     } catch (const std::system_error&) {
         engine::logError("Init HttpRequest Semaphore failed");
     }
@@ -101,9 +102,12 @@ void QVHTTPClient::dispatchResponseCallbacks(float) {
 
 void QVHTTPClient::print_cookies(void* curl) {
     std::puts("Cookies, curl knows:");
+    // A handle comes from the library, which is so found.
+    const Curl* libcurl = Curl::find();
+    if (!libcurl) return;
     curl_slist* cookies = nullptr;
-    if (const CURLcode code = curl_easy_getinfo(curl, CURLINFO_COOKIELIST, &cookies); code != CURLE_OK) {
-        std::fprintf(stderr, "Curl curl_easy_getinfo failed: %s\n", curl_easy_strerror(code));
+    if (const CURLcode code = libcurl->easy_getinfo(curl, CURLINFO_COOKIELIST, &cookies); code != CURLE_OK) {
+        std::fprintf(stderr, "Curl curl_easy_getinfo failed: %s\n", libcurl->easy_strerror(code));
         std::exit(1);
     }
 
@@ -114,7 +118,7 @@ void QVHTTPClient::print_cookies(void* curl) {
         std::printf("[%d]: %s***\n", ++number, line.substr(0, line.rfind('\t') + 1).c_str());
     }
     if (!cookies) std::puts("(none)");
-    curl_slist_free_all(cookies);
+    libcurl->slist_free_all(cookies);
 }
 
 }  // namespace qv

@@ -1,6 +1,5 @@
 #include "framework/src/network/client/QVHTTPCookieJar.h"
 
-#include <curl/curl.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -17,6 +16,7 @@
 #include "engine/src/core/Clock.h"
 #include "engine/src/files/FileWriter.h"
 #include "engine/src/files/Files.h"
+#include "framework/src/network/client/Curl.h"
 
 namespace qv {
 
@@ -242,19 +242,23 @@ void QVHTTPCookieJar::keep(std::vector<std::string> lines) {
 }
 
 void QVHTTPCookieJar::lend(void* curl) const {
+    // A handle comes from the library, which is so found.
+    const Curl* libcurl = Curl::find();
+    if (!libcurl) return;
     // An empty name starts libcurl's cookie engine without a file of its own.
-    curl_easy_setopt(curl, CURLOPT_COOKIEFILE, "");
-    for (const std::string& line : m_lines) curl_easy_setopt(curl, CURLOPT_COOKIELIST, line.c_str());
+    libcurl->easy_setopt(curl, CURLOPT_COOKIEFILE, "");
+    for (const std::string& line : m_lines) libcurl->easy_setopt(curl, CURLOPT_COOKIELIST, line.c_str());
 }
 
 void QVHTTPCookieJar::takeBack(void* curl, const std::string& host) {
+    const Curl* libcurl = Curl::find();
     curl_slist* list = nullptr;
-    if (curl_easy_getinfo(curl, CURLINFO_COOKIELIST, &list) != CURLE_OK) return;
+    if (!libcurl || libcurl->easy_getinfo(curl, CURLINFO_COOKIELIST, &list) != CURLE_OK) return;
     std::vector<std::string> arrivals;
     for (const curl_slist* item = list; item; item = item->next) {
         if (isCookie(item->data)) arrivals.emplace_back(item->data);
     }
-    curl_slist_free_all(list);
+    libcurl->slist_free_all(list);
     std::unordered_map<std::string, std::string_view> held;
     for (const std::string& line : arrivals) held.emplace(keyOf(line), line);
 

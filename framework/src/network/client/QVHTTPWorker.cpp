@@ -1,7 +1,6 @@
 #include "framework/src/network/client/QVHTTPWorker.h"
 
 #include <arpa/inet.h>
-#include <curl/curl.h>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -11,6 +10,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
+
+#include "framework/src/network/client/Curl.h"
 
 namespace qv {
 
@@ -65,12 +66,12 @@ size_t writeData(char* bytes, size_t size, size_t count, void* destination) {
 /// Whether `host`, a name or an address as an address gives it, is this machine's own: "localhost" and its
 /// subdomains, which libcurl resolves to loopback itself, and every loopback address, an IPv4 one that IPv6 maps
 /// included.
-bool isLoopbackHost(std::string_view host) {
+bool isLoopbackHost(const Curl& libcurl, std::string_view host) {
     if (host.starts_with('[') && host.ends_with(']')) host = host.substr(1, host.size() - 2);
     if (host.ends_with('.')) host.remove_suffix(1);
     const std::string name(host);
-    if (curl_strequal(name.c_str(), "localhost") ||
-        (name.size() > 10 && curl_strequal(name.c_str() + name.size() - 10, ".localhost"))) {
+    if (libcurl.strequal(name.c_str(), "localhost") ||
+        (name.size() > 10 && libcurl.strequal(name.c_str() + name.size() - 10, ".localhost"))) {
         return true;
     }
     constexpr unsigned char kLoopbackNetwork = 127;
@@ -86,15 +87,15 @@ bool isLoopbackHost(std::string_view host) {
 }
 
 /// The host of `url`, or empty when it has none.
-std::string hostOf(const std::string& url) {
-    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), curl_url_cleanup);
+std::string hostOf(const Curl& libcurl, const std::string& url) {
+    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(libcurl.url(), libcurl.url_cleanup);
     char* host = nullptr;
-    if (!parsed || curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK ||
-        curl_url_get(parsed.get(), CURLUPART_HOST, &host, 0) != CURLUE_OK) {
+    if (!parsed || libcurl.url_set(parsed.get(), CURLUPART_URL, url.c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK ||
+        libcurl.url_get(parsed.get(), CURLUPART_HOST, &host, 0) != CURLUE_OK) {
         return {};
     }
     std::string text = host;
-    curl_free(host);
+    libcurl.free(host);
     return text;
 }
 
@@ -108,25 +109,25 @@ std::string makeNoProxyList() {
 }
 
 /// Nothing when the library cannot make the whole list, since a request is not to go out without one of its headers.
-std::optional<HeaderList> makeHeaderList(const std::vector<std::string>& lines) {
+std::optional<HeaderList> makeHeaderList(const Curl& libcurl, const std::vector<std::string>& lines) {
     curl_slist* list = nullptr;
     for (const std::string& line : lines) {
-        curl_slist* longer = curl_slist_append(list, line.c_str());
+        curl_slist* longer = libcurl.slist_append(list, line.c_str());
         if (!longer) {
-            curl_slist_free_all(list);
+            libcurl.slist_free_all(list);
             return std::nullopt;
         }
         list = longer;
     }
-    return HeaderList(list, curl_slist_free_all);
+    return HeaderList(list, libcurl.slist_free_all);
 }
 
 /// Answers the first refusal, if any.
-CURLcode configureCURL(CURL* curl, const QVHTTPWorker::Task& task, curl_slist* headers, Sink& sink,
+CURLcode configureCURL(const Curl& libcurl, CURL* curl, const QVHTTPWorker::Task& task, curl_slist* headers, Sink& sink,
                        const std::string& noProxy, char* error) {
     CURLcode code = curl ? CURLE_OK : CURLE_FAILED_INIT;
     const auto set = [&](CURLoption option, auto value) {
-        if (code == CURLE_OK) code = curl_easy_setopt(curl, option, value);
+        if (code == CURLE_OK) code = libcurl.easy_setopt(curl, option, value);
     };
     set(CURLOPT_ERRORBUFFER, error);
     set(CURLOPT_TIMEOUT, task.transferTimeout);
@@ -139,7 +140,7 @@ CURLcode configureCURL(CURL* curl, const QVHTTPWorker::Task& task, curl_slist* h
     set(CURLOPT_REDIR_PROTOCOLS_STR, kAllowedProtocols);
     set(CURLOPT_NOPROXY, noProxy.c_str());
     // The list above does not know every spelling of loopback, such as an IPv4 address that IPv6 maps.
-    if (isLoopbackHost(hostOf(task.url))) set(CURLOPT_PROXY, "");
+    if (isLoopbackHost(libcurl, hostOf(libcurl, task.url))) set(CURLOPT_PROXY, "");
     set(CURLOPT_HTTPHEADER, headers);
     set(CURLOPT_URL, task.url.c_str());
     set(CURLOPT_WRITEFUNCTION, writeData);
@@ -160,8 +161,11 @@ CURLcode configureCURL(CURL* curl, const QVHTTPWorker::Task& task, curl_slist* h
 
 }  // namespace
 
-QVHTTPWorker::QVHTTPWorker()
-    : m_multi(curl_multi_init(), curl_multi_cleanup), m_noProxy(makeNoProxyList()), m_thread([this] { run(); }) {}
+QVHTTPWorker::QVHTTPWorker(const Curl& libcurl)
+    : m_libcurl(libcurl),
+      m_multi(libcurl.multi_init(), libcurl.multi_cleanup),
+      m_noProxy(makeNoProxyList()),
+      m_thread([this] { run(); }) {}
 
 QVHTTPWorker::~QVHTTPWorker() {
     {
@@ -169,7 +173,7 @@ QVHTTPWorker::~QVHTTPWorker() {
         m_mustQuit = true;
     }
     m_wake.notify_one();
-    curl_multi_wakeup(m_multi.get());
+    m_libcurl.multi_wakeup(m_multi.get());
     m_thread.join();
 }
 
@@ -216,19 +220,19 @@ QVHTTPWorker::Result QVHTTPWorker::transfer(const Task& task) {
     if (task.type != QVHTTPRequest::kHttpGet && task.type != QVHTTPRequest::kHttpPost) return result;
 
     char error[CURL_ERROR_SIZE] = "";
-    const std::optional<HeaderList> headers = makeHeaderList(task.headers);
-    const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
+    const std::optional<HeaderList> headers = makeHeaderList(m_libcurl, task.headers);
+    const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(m_libcurl.easy_init(), m_libcurl.easy_cleanup);
     Sink sink{.body = result.body, .limit = task.maxResponseSize};
-    CURLcode code =
-        headers ? configureCURL(curl.get(), task, headers->get(), sink, m_noProxy, error) : CURLE_OUT_OF_MEMORY;
+    CURLcode code = headers ? configureCURL(m_libcurl, curl.get(), task, headers->get(), sink, m_noProxy, error)
+                            : CURLE_OUT_OF_MEMORY;
     if (code == CURLE_OK) {
         if (!m_cookies || m_cookies->getPath() != task.cookiesFilePath) m_cookies.emplace(task.cookiesFilePath);
         m_cookies->lend(curl.get());
         code = static_cast<CURLcode>(perform(curl.get()));
-        m_cookies->takeBack(curl.get(), hostOf(task.url));
+        m_cookies->takeBack(curl.get(), hostOf(m_libcurl, task.url));
     }
     long status = 0;
-    curl_easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &status);
+    m_libcurl.easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &status);
     if (sink.isOverLimit || code == CURLE_FILESIZE_EXCEEDED) {
         code = CURLE_FILESIZE_EXCEEDED;
         // Only a reply that would have succeeded would be as long again: an error page says nothing of the next one.
@@ -239,21 +243,21 @@ QVHTTPWorker::Result QVHTTPWorker::transfer(const Task& task) {
 
     if (status != 0) result.status = static_cast<int>(status);
     result.succeeded = code == CURLE_OK && status == kStatusOk;
-    if (code != CURLE_OK) result.error = *error ? error : curl_easy_strerror(code);
+    if (code != CURLE_OK) result.error = *error ? error : m_libcurl.easy_strerror(code);
     return result;
 }
 
 int QVHTTPWorker::perform(void* curl) {
     CURLM* multi = m_multi.get();
-    if (curl_multi_add_handle(multi, curl) != CURLM_OK) return CURLE_FAILED_INIT;
+    if (m_libcurl.multi_add_handle(multi, curl) != CURLM_OK) return CURLE_FAILED_INIT;
 
     int count = 0;
-    while (curl_multi_perform(multi, &count) == CURLM_OK && count > 0 && !m_mustQuit) {
-        curl_multi_poll(multi, nullptr, 0, kPollMilliseconds, nullptr);
+    while (m_libcurl.multi_perform(multi, &count) == CURLM_OK && count > 0 && !m_mustQuit) {
+        m_libcurl.multi_poll(multi, nullptr, 0, kPollMilliseconds, nullptr);
     }
-    const CURLMsg* end = curl_multi_info_read(multi, &count);
+    const CURLMsg* end = m_libcurl.multi_info_read(multi, &count);
     const CURLcode code = end ? end->data.result : CURLE_ABORTED_BY_CALLBACK;
-    curl_multi_remove_handle(multi, curl);
+    m_libcurl.multi_remove_handle(multi, curl);
     return code;
 }
 

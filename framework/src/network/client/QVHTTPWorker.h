@@ -16,6 +16,8 @@
 
 namespace qv {
 
+struct Curl;
+
 /// The thread behind `QVHTTPClient`. It takes and gives plain values, and knows nothing of the engine's objects.
 class QVHTTPWorker {
 public:
@@ -46,7 +48,7 @@ public:
     };
 
     /// Throws `std::system_error` when the system has no thread to give.
-    QVHTTPWorker();
+    explicit QVHTTPWorker(const Curl& libcurl);
     /// Breaks off the transfer under way, and drops the tasks that wait.
     ~QVHTTPWorker();
 
@@ -61,6 +63,7 @@ private:
     /// Runs a configured libcurl handle to its end, or until the worker must quit; answers libcurl's code.
     int perform(void* curl);
 
+    const Curl& m_libcurl;
     /// A libcurl multi handle, because only that kind can be woken in mid-transfer.
     std::shared_ptr<void> m_multi;
     /// Read from the environment once, on the thread that makes the worker.

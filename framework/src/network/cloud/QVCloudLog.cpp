@@ -1,13 +1,12 @@
 #include "framework/src/network/cloud/QVCloudLog.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <limits>
 #include <memory>
 #include <optional>
 
 #include "framework/src/data/CompactJson.h"
+#include "framework/src/network/client/Curl.h"
 #include "framework/src/utils/Strings.h"
 
 namespace qv {
@@ -26,10 +25,11 @@ bool isSecretName(std::string_view name) {
 
 /// Nothing when the HTTP library cannot decode the text.
 std::optional<std::string> unescape(const std::string& text) {
-    if (text.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) return std::nullopt;
+    const Curl* libcurl = Curl::find();
+    if (!libcurl || text.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) return std::nullopt;
     int size = 0;
     const std::unique_ptr<char, decltype(&curl_free)> bytes(
-        curl_easy_unescape(nullptr, text.c_str(), static_cast<int>(text.size()), &size), curl_free);
+        libcurl->easy_unescape(nullptr, text.c_str(), static_cast<int>(text.size()), &size), libcurl->free);
     return bytes ? std::optional<std::string>(std::in_place, bytes.get(), size) : std::nullopt;
 }
 
