@@ -24,3 +24,4 @@ function(plumeo_soname variable library)
 endfunction()
 
 plumeo_soname(PLUMEO_CURL_SONAME "${curl_LINK_LIBRARIES}")
+plumeo_soname(PLUMEO_TIFF_SONAME "${libtiff_LINK_LIBRARIES}")

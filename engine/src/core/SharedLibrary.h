@@ -1,5 +1,9 @@
 #pragma once
 
+#include <algorithm>
+#include <functional>
+#include <initializer_list>
+
 namespace engine {
 
 /// A library mapped when it is first needed rather than when the program starts, so that a game that never needs it
@@ -14,10 +18,15 @@ public:
     SharedLibrary& operator=(const SharedLibrary&) = delete;
 
     bool isMapped() const { return m_handle != nullptr; }
-    /// A function of the library, null (and logged) when it has none of that name.
+    /// Points `function` at the library's function of that name; false, and null, and logged, when it has none.
     template <class Function>
-    Function* find(const char* name) const {
-        return reinterpret_cast<Function*>(findSymbol(name));
+    bool find(Function*& function, const char* name) const {
+        function = reinterpret_cast<Function*>(findSymbol(name));
+        return function != nullptr;
+    }
+    /// Whether the library is mapped and every one of `found`, answers of `find`, is true.
+    bool hasAll(std::initializer_list<bool> found) const {
+        return isMapped() && std::ranges::all_of(found, std::identity());
     }
 
 private:

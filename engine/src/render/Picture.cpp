@@ -16,6 +16,7 @@
 #include <mutex>
 
 #include "engine/src/core/Log.h"
+#include "engine/src/core/SharedLibrary.h"
 #include "engine/src/files/ByteReader.h"
 #include "engine/src/files/Files.h"
 
@@ -244,6 +245,49 @@ toff_t seekTiffBytes(thandle_t handle, toff_t offset, int whence) {
     return target;
 }
 
+/// The functions of libtiff that a decoding calls. The game's own pictures are no TIFFs, so the library is mapped at
+/// the first one rather than at the start.
+struct LibTiff {
+    decltype(&TIFFSetErrorHandler) setErrorHandler;
+    decltype(&TIFFSetWarningHandler) setWarningHandler;
+    decltype(&TIFFOpenOptionsAlloc) openOptionsAlloc;
+    decltype(&TIFFOpenOptionsFree) openOptionsFree;
+    decltype(&TIFFOpenOptionsSetMaxSingleMemAlloc) openOptionsSetMaxSingleMemAlloc;
+    decltype(&TIFFOpenOptionsSetErrorHandlerExtR) openOptionsSetErrorHandlerExtR;
+    decltype(&TIFFOpenOptionsSetWarningHandlerExtR) openOptionsSetWarningHandlerExtR;
+    decltype(&TIFFClientOpenExt) clientOpenExt;
+    decltype(&TIFFClose) close;
+    decltype(&TIFFGetField) getField;
+    decltype(&TIFFReadRGBAImageOriented) readRGBAImageOriented;
+};
+
+std::optional<LibTiff> loadLibTiff() {
+    static const SharedLibrary library(PLUMEO_TIFF_LIBRARY);
+    LibTiff tiff{};
+    if (!library.hasAll({
+            library.find(tiff.setErrorHandler, "TIFFSetErrorHandler"),
+            library.find(tiff.setWarningHandler, "TIFFSetWarningHandler"),
+            library.find(tiff.openOptionsAlloc, "TIFFOpenOptionsAlloc"),
+            library.find(tiff.openOptionsFree, "TIFFOpenOptionsFree"),
+            library.find(tiff.openOptionsSetMaxSingleMemAlloc, "TIFFOpenOptionsSetMaxSingleMemAlloc"),
+            library.find(tiff.openOptionsSetErrorHandlerExtR, "TIFFOpenOptionsSetErrorHandlerExtR"),
+            library.find(tiff.openOptionsSetWarningHandlerExtR, "TIFFOpenOptionsSetWarningHandlerExtR"),
+            library.find(tiff.clientOpenExt, "TIFFClientOpenExt"),
+            library.find(tiff.close, "TIFFClose"),
+            library.find(tiff.getField, "TIFFGetField"),
+            library.find(tiff.readRGBAImageOriented, "TIFFReadRGBAImageOriented"),
+        })) {
+        return std::nullopt;
+    }
+    return tiff;
+}
+
+/// Null, and logged once, when the library or one of its functions is missing. From any thread.
+const LibTiff* findLibTiff() {
+    static const std::optional<LibTiff> tiff = loadLibTiff();
+    return tiff ? &*tiff : nullptr;
+}
+
 /// libtiff's complaints about outside bytes are no news for the player: they go to the debug log.
 void logTiffComplaint(const char* module, const char* format, va_list arguments) {
     if (!isDebugLogged()) return;
@@ -259,11 +303,11 @@ int logTiffComplaintOf(TIFF*, void*, const char* module, const char* format, va_
 
 /// The handlers of a file's own options hear nearly everything; these, shared by every thread, hear the rest, which
 /// would otherwise go to stderr.
-void quietTiffHandlers() {
+void quietTiffHandlers(const LibTiff& libtiff) {
     static std::once_flag once;
-    std::call_once(once, [] {
-        TIFFSetErrorHandler(logTiffComplaint);
-        TIFFSetWarningHandler(logTiffComplaint);
+    std::call_once(once, [&] {
+        libtiff.setErrorHandler(logTiffComplaint);
+        libtiff.setWarningHandler(logTiffComplaint);
     });
 }
 
@@ -285,33 +329,34 @@ void unpremultiply(Picture& picture) {
 std::optional<Picture> decodeTiff(std::string_view bytes, const Bounds& bounds) {
     // The sides are read from the bytes before libtiff sees them, so that a few bytes cannot ask for gigabytes.
     const uint32_t side = readTiffSide(bytes);
-    if (side == 0 || side > bounds.maxSide) return std::nullopt;
+    const LibTiff* libtiff = findLibTiff();
+    if (side == 0 || side > bounds.maxSide || !libtiff) return std::nullopt;
 
     // Each of libtiff's own buffers, such as a strip or a tile, is kept within the size of a square of the longer
     // side at sixteen bits a channel, or its bookkeeping's for a small picture.
     constexpr tmsize_t kBytesPerWidePixel = 8;
     constexpr tmsize_t kLeastAllowance = tmsize_t{1} << 20;
-    const TiffOptions options(TIFFOpenOptionsAlloc(), TIFFOpenOptionsFree);
+    const TiffOptions options(libtiff->openOptionsAlloc(), libtiff->openOptionsFree);
     if (!options) return std::nullopt;
-    TIFFOpenOptionsSetMaxSingleMemAlloc(
+    libtiff->openOptionsSetMaxSingleMemAlloc(
         options.get(), std::max(kLeastAllowance, tmsize_t{side} * tmsize_t{side} * kBytesPerWidePixel));
-    TIFFOpenOptionsSetErrorHandlerExtR(options.get(), logTiffComplaintOf, nullptr);
-    TIFFOpenOptionsSetWarningHandlerExtR(options.get(), logTiffComplaintOf, nullptr);
-    quietTiffHandlers();
+    libtiff->openOptionsSetErrorHandlerExtR(options.get(), logTiffComplaintOf, nullptr);
+    libtiff->openOptionsSetWarningHandlerExtR(options.get(), logTiffComplaintOf, nullptr);
+    quietTiffHandlers(*libtiff);
 
     TiffSource source{.bytes = bytes};
     const Tiff tiff(
-        TIFFClientOpenExt(
+        libtiff->clientOpenExt(
             "picture", "rm", &source, readTiffBytes, [](thandle_t, void*, tmsize_t) -> tmsize_t { return 0; },
             seekTiffBytes, [](thandle_t) { return 0; },
             [](thandle_t handle) -> toff_t { return TiffSource::of(handle).bytes.size(); },
             [](thandle_t, void**, toff_t*) { return 0; }, [](thandle_t, void*, toff_t) {}, options.get()),
-        TIFFClose);
+        libtiff->close);
     if (!tiff) return std::nullopt;
     uint32_t width = 0;
     uint32_t height = 0;
-    if (TIFFGetField(tiff.get(), TIFFTAG_IMAGEWIDTH, &width) != 1 ||
-        TIFFGetField(tiff.get(), TIFFTAG_IMAGELENGTH, &height) != 1 || width == 0 || height == 0 ||
+    if (libtiff->getField(tiff.get(), TIFFTAG_IMAGEWIDTH, &width) != 1 ||
+        libtiff->getField(tiff.get(), TIFFTAG_IMAGELENGTH, &height) != 1 || width == 0 || height == 0 ||
         std::max(width, height) > bounds.maxSide || bounds.stop.stop_requested()) {
         return std::nullopt;
     }
@@ -319,7 +364,7 @@ std::optional<Picture> decodeTiff(std::string_view bytes, const Bounds& bounds) 
     // libtiff writes each pixel as one word, red in its lowest byte, in place of the pixel.
     Picture picture(static_cast<int>(width), static_cast<int>(height));
     auto* words = reinterpret_cast<uint32_t*>(picture.getPixels().data());
-    if (TIFFReadRGBAImageOriented(tiff.get(), width, height, words, ORIENTATION_TOPLEFT, 1) != 1 ||
+    if (libtiff->readRGBAImageOriented(tiff.get(), width, height, words, ORIENTATION_TOPLEFT, 1) != 1 ||
         bounds.stop.stop_requested()) {
         return std::nullopt;
     }
