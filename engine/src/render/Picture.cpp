@@ -329,8 +329,9 @@ void unpremultiply(Picture& picture) {
 std::optional<Picture> decodeTiff(std::string_view bytes, const Bounds& bounds) {
     // The sides are read from the bytes before libtiff sees them, so that a few bytes cannot ask for gigabytes.
     const uint32_t side = readTiffSide(bytes);
+    if (side == 0 || side > bounds.maxSide) return std::nullopt;
     const LibTiff* libtiff = findLibTiff();
-    if (side == 0 || side > bounds.maxSide || !libtiff) return std::nullopt;
+    if (!libtiff) return std::nullopt;
 
     // Each of libtiff's own buffers, such as a strip or a tile, is kept within the size of a square of the longer
     // side at sixteen bits a channel, or its bookkeeping's for a small picture.

@@ -109,12 +109,14 @@ PictureFetcher::Result PictureFetcher::read(const std::string& file, const std::
     if (auto packed = readPacked(file, *bytes, stop)) return std::move(*packed);
     auto picture = Picture::decode(*bytes, Picture::kMaxSide, stop);
     if (!picture) return std::nullopt;
+    // Only a PNG is packed as it is decoded, so only a PNG's kind chooses anything.
+    const bool isPng = Picture::isPng(*bytes);
     if (!PackedPicture::suits(*picture)) {
-        if (Picture::isPng(*bytes)) learn(file, Kind::Veiled);
+        if (isPng) learn(file, Kind::Veiled);
         return std::move(*picture);
     }
     PackedPicture packed(*picture);
-    if (Picture::isPng(*bytes)) learn(file, packed.isOpaque() ? Kind::Opaque : Kind::Seen);
+    if (isPng) learn(file, packed.isOpaque() ? Kind::Opaque : Kind::Seen);
     return packed;
 }
 
